@@ -1,0 +1,26 @@
+# The two commands of the README: `make play` and `make test`.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+WERROR ?= $(if $(CI),ON,OFF)
+
+.PHONY: play test build configure bench clean
+
+configure:
+	@scripts/deps.sh $(DEPS)
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHUELOOP_WERROR=$(WERROR) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	@scripts/play.sh $(BUILD) $(ARGS)
+
+test: DEPS = test
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	@$(BUILD)/hueloop_bench $(ARGS)
+
+clean:
+	@rm -rf $(BUILD)

@@ -1,0 +1,25 @@
+#pragma once
+// The one random generator of the game (xoshiro128**, our own range mapping),
+// so the same seed gives the same game with any standard library.
+#include <cstdint>
+
+namespace hl {
+
+class Random {
+ public:
+  static void Seed(uint64_t seed);
+  static uint64_t GetSeed() { return seed_; }
+  // [min, max); returns min when the range is empty.
+  static int Range(int min, int max);
+  // [min, max].
+  static float Range(float min, float max);
+  // [0, 1).
+  static float Value();
+  static uint32_t NextU32();
+
+ private:
+  static inline uint64_t seed_ = 0;
+  static inline uint32_t s_[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x3C6EF372u};
+};
+
+}  // namespace hl
