@@ -1,0 +1,74 @@
+#pragma once
+// Textures with CPU pixel access, and the sprites and atlases cut from them.
+// Pixels are RGBA, 8 bits a channel, straight alpha, row 0 at the top. The GPU
+// copy is the renderer's business: it uploads when the texture is dirty.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace hl {
+
+struct Rgba8 {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  friend bool operator==(Rgba8, Rgba8) = default;
+};
+
+class Texture {
+ public:
+  Texture(int width, int height, std::string name = {});
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::string& GetName() const { return name_; }
+  Rgba8* Pixels() { return pixels_.data(); }
+  const Rgba8* Pixels() const { return pixels_.data(); }
+  Rgba8 GetPixel(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
+  void SetPixel(int x, int y, Rgba8 c) { pixels_[size_t(y) * width_ + x] = c; dirty_ = true; }
+  void Fill(Rgba8 c);
+  // Anyone writing through Pixels() says so, and the next draw uploads once.
+  void MarkDirty() { dirty_ = true; }
+  bool IsDirty() const { return dirty_; }
+  void ClearDirty() { dirty_ = false; }
+  std::shared_ptr<void> gpu;  // renderer-owned upload, opaque here
+
+ private:
+  int width_, height_;
+  std::string name_;
+  std::vector<Rgba8> pixels_;
+  bool dirty_ = true;
+};
+
+// A rectangle of a texture with a pivot; 100 pixels make one world unit.
+struct Sprite {
+  std::string name;
+  std::shared_ptr<Texture> texture;
+  Rect rect;            // in texture pixels, y down from the texture's top
+  Vec2 pivot{0.5f, 0.5f};  // 0..1 of the rectangle, from its bottom-left
+  float pixelsPerUnit = 100;
+
+  Vec2 SizeInUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// Sprites looked up by name ("1", "2", ..., "White", "Linear").
+class SpriteAtlas {
+ public:
+  void Add(SpritePtr sprite) { sprites_.push_back(std::move(sprite)); }
+  SpritePtr GetSprite(const std::string& name) const {
+    for (auto& s : sprites_)
+      if (s->name == name) return s;
+    return nullptr;
+  }
+  const std::vector<SpritePtr>& GetSprites() const { return sprites_; }
+  size_t GetSpriteCount() const { return sprites_.size(); }
+
+ private:
+  std::vector<SpritePtr> sprites_;
+};
+
+using SpriteAtlasPtr = std::shared_ptr<const SpriteAtlas>;
+
+}  // namespace hl
