@@ -33,8 +33,8 @@ int MapKey(SDL_Keycode k) {
 Rect FitPortrait(int width, int height) {
   // Integer pixels, so the view never smears across a pixel edge.
   int w = width, h = height;
-  if (int64_t(width) * 16 > int64_t(height) * 9) w = int(int64_t(height) * 9 / 16);
-  else h = int(int64_t(width) * 16 / 9);
+  if (int64_t(width) * 16 > int64_t(height) * 9) w = std::max(1, int(int64_t(height) * 9 / 16));
+  else h = std::max(1, int(int64_t(width) * 16 / 9));
   return {float((width - w) / 2), float((height - h) / 2), float(w), float(h)};
 }
 
