@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "engine/ReplayRecorder.h"
 #include "engine/Script.h"
+#include "engine/Store.h"
 #include "engine/Time.h"
 
 namespace hl {
@@ -115,6 +116,7 @@ int App::Run() {
     Log::Error("no data folder: give --data-dir, or set HUELOOP_DATA_DIR or HOME");
     return 1;
   }
+  Store::SetAppRoot(dataDir_);
   HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
 
   // The command line wins over a script's own seed and step; a replay keeps its own.

@@ -24,8 +24,9 @@ int MapKey(SDL_Keycode k) {
     default: break;
   }
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return '1' + (k - SDLK_KP_1);
-  if (k > ' ' && k < 127) return k >= 'A' && k <= 'Z' ? k - 'A' + 'a' : k;
-  return KeyNone;
+  if (k >= 'A' && k <= 'Z') k += 'a' - 'A';
+  // Only keys a replay can write down.
+  return Input::KeyName(k).empty() ? KeyNone : k;
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ constexpr NamedKey kNamedKeys[] = {
     {KeyBackspace, "backspace"}, {KeyLeft, "left"}, {KeyRight, "right"}, {KeyUp, "up"},
     {KeyDown, "down"},
 };
-bool Printable(int key) { return key > ' ' && key < 127 && !(key >= 'A' && key <= 'Z'); }
+// '#' starts a comment in scripts, so it has no name there.
+bool Printable(int key) { return key > ' ' && key < 127 && key != '#' && !(key >= 'A' && key <= 'Z'); }
 }  // namespace
 
 bool Input::GetKeyDown(int key) { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }

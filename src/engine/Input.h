@@ -61,7 +61,8 @@ class Input {
   static void FeedScroll(Vec2 steps);
   static void Reset();
 
-  // Key names of scripts and replays: "escape", "left", or the character itself.
+  // Key names of scripts and replays: "escape", "left", or the character
+  // itself. Empty for a key that has none (the game never sees those).
   static std::string KeyName(int key);
   static bool ParseKey(std::string_view name, int& key);
 

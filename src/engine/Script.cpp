@@ -45,7 +45,10 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     auto w = Words(line);
-    if (w.empty() || w[0][0] == '#') continue;
+    // A word starting with '#' comments out the rest of the line.
+    auto comment = std::find_if(w.begin(), w.end(), [](std::string_view word) { return word[0] == '#'; });
+    w.erase(comment, w.end());
+    if (w.empty()) continue;
 
     if (w[0] == "seed" || w[0] == "dt") {
       if (w.size() != 2) return fail(std::string(w[0]) + " takes one number");

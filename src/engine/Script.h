@@ -1,6 +1,6 @@
 #pragma once
 // Timed input read from text: a hand-written script or a recorded run. One
-// command a line (blank lines and lines starting with '#' are skipped):
+// command a line; '#' starts a comment:
 //   seed N              the run's seed
 //   dt SECONDS          the fixed step
 //   STAMP COMMAND       STAMP is seconds since the start ("1.5") or a frame ("f90")

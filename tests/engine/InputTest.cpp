@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "engine/Backend.h"
 #include "engine/Input.h"
@@ -52,7 +54,7 @@ TEST(Input, EdgesLastOneFrameAndHeldSpansTheDrag) {
 
 TEST(Input, KeyNamesReadBack) {
   for (int key : {int(KeyEscape), int(KeyReturn), int(KeySpace), int(KeyTab), int(KeyBackspace), int(KeyLeft),
-                  int(KeyRight), int(KeyUp), int(KeyDown), int('n'), int('7'), int('#')}) {
+                  int(KeyRight), int(KeyUp), int(KeyDown), int('n'), int('7'), int('/')}) {
     int back = KeyNone;
     ASSERT_TRUE(Input::ParseKey(Input::KeyName(key), back)) << key;
     EXPECT_EQ(back, key);
@@ -61,6 +63,7 @@ TEST(Input, KeyNamesReadBack) {
   EXPECT_FALSE(Input::ParseKey("N", key));  // printable keys are lower case
   EXPECT_FALSE(Input::ParseKey("enter", key));
   EXPECT_FALSE(Input::ParseKey("", key));
+  EXPECT_EQ(Input::KeyName('#'), "");  // a script comment
 }
 
 TEST(Script, ReadsEveryCommand) {
@@ -75,7 +78,7 @@ TEST(Script, ReadsEveryCommand) {
       "f41 dt 0.01\n"
       "1 up 0 0\n"
       "1 key escape\n"
-      "1 key #\n"
+      "1 key / # a slash\n"
       "1.5 scroll 0 -2\n"
       "2 end\n",
       error);
@@ -91,12 +94,28 @@ TEST(Script, ReadsEveryCommand) {
   EXPECT_EQ(c[1].event, (InputEvent{T::PointerMove, {100.25f, -3}}));
   EXPECT_EQ(c[2].event.type, T::PointerUp);
   EXPECT_EQ(c[3].event, (InputEvent{T::Key, {}, KeyEscape}));
-  EXPECT_EQ(c[4].event.key, '#');
+  EXPECT_EQ(c[4].event.key, '/');
   EXPECT_EQ(c[5].event, (InputEvent{T::Scroll, {0, -2}}));
   EXPECT_TRUE(c[6].end);
   EXPECT_EQ(s->StepAt(40, 0.02f), 0.02f);
   EXPECT_EQ(s->StepAt(41, 0.02f), 0.01f);
   EXPECT_EQ(s->StepAt(1000, 0.02f), 0.01f);
+}
+
+TEST(Script, TheReadmeExampleIsAScript) {
+  std::ifstream in(HUELOOP_SOURCE_DIR "/README.md");
+  std::stringstream readme;
+  readme << in.rdbuf();
+  const std::string text = readme.str();
+  size_t section = text.find("### Script and replay files");
+  ASSERT_NE(section, std::string::npos);
+  size_t start = text.find("```\n", section) + 4;
+  size_t end = text.find("```", start);
+  std::string error;
+  auto s = Script::Parse(text.substr(start, end - start), error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->GetSeed(), 42u);
+  EXPECT_EQ(s->GetCommands().size(), 6u);
 }
 
 TEST(Script, NamesTheLineThatIsWrong) {
@@ -115,6 +134,7 @@ TEST(Script, NamesTheLineThatIsWrong) {
       {"fx up 1 2", "line 1: frame stamp must be f1, f2, ..."},
       {"1.5", "line 1: a stamp needs a command after it"},
       {"0 key shout", "line 1: key takes one key"},
+      {"0 key #", "line 1: key takes one key"},
       {"0 end now", "line 1: end takes nothing"},
       {"seed -3", "line 1: seed must be a whole number"},
       {"seed 1 2", "line 1: seed takes one number"},
