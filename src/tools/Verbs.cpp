@@ -6,12 +6,20 @@
 #include <memory>
 #include <string>
 
+#include "tools/ContentBuild.h"
 #include "tools/PngFile.h"
 #include "tools/SvgPicture.h"
 
 namespace hl {
 
 void AddVerbs(CLI::App& app) {
+  struct BuildArgs { std::string content, out; };
+  auto build = std::make_shared<BuildArgs>();
+  CLI::App* b = app.add_subcommand("build", "Build the loadable assets from the authored content");
+  b->add_option("CONTENT_DIR", build->content, "the authored content (pictures, groups, map.json, scene.json)")->required();
+  b->add_option("OUT_DIR", build->out, "the assets folder to write (replaced whole)")->required();
+  b->callback([build] { ContentBuild::Build(build->content, build->out); });
+
   struct Render { std::string svg, out; bool white = false; };
   auto render = std::make_shared<Render>();
   CLI::App* r = app.add_subcommand("render", "Write a picture as PNG: the finished picture, or with --white as it looks unpainted");
