@@ -535,4 +535,38 @@ std::shared_ptr<BlackWhitePictureData> AssetIO::ReadBlackWhitePictures(const fs:
   return pictures;
 }
 
+void AssetIO::WritePixelPicture(const fs::path& folder, const std::string& name, const LevelData& picture) {
+  std::string file = name + ".json";
+  CheckSpriteName(name, file);
+  fs::create_directories(folder);
+  Json groups = Json::array();
+  for (const ColorGroup& g : picture.GetColorDatas())
+    groups.push_back(Json{{"Color", {g.Color.r, g.Color.g, g.Color.b, g.Color.a}}, {"Coordinates", GridListJson(g.Coordinates)}});
+  WriteText(folder / file,
+            Json{{"format", kFormat},
+                 {"_boardWidth", picture.GetBoardWidth()},
+                 {"_boardHeight", picture.GetBoardHeight()},
+                 {"_picture", picture.GetPicture() ? SpriteJson(*picture.GetPicture(), folder, name + ".png", file + ": _picture") : Json()},
+                 {"_pixelCount", picture.GetPixelCount()},
+                 {"_colorDatas", groups}});
+}
+
+std::shared_ptr<LevelData> AssetIO::ReadPixelPicture(const fs::path& folder, const std::string& name) {
+  std::string file = name + ".json";
+  CheckSpriteName(name, file);
+  Json json = ParseJson(ReadText(folder / file, name), file);
+  Field f(json, "", file);
+  CheckFormat(f);
+  auto groups = f["_colorDatas"].List([](const Field& g) {
+    ColorGroup group;
+    group.Color = g["Color"].Rgba();
+    group.Coordinates = g["Coordinates"].List([](const Field& p) { return p.Grid(); });
+    return group;
+  });
+  auto picture = std::make_shared<LevelData>(f["_pixelCount"].Int(), std::move(groups));
+  picture->SetSize(f["_boardHeight"].Int(), f["_boardWidth"].Int());
+  picture->SetSprite(ReadSprite(f["_picture"], folder));
+  return picture;
+}
+
 }  // namespace hl
