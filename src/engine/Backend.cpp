@@ -156,8 +156,6 @@ void Backend::FingerUp(int64_t id, Vec2 at, std::vector<InputEvent>& out) {
 bool Backend::PollEvents(std::vector<InputEvent>& out) {
   if (!window_) return true;
   bool open = true;
-  int ow = 1, oh = 1;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   auto fingerAt = [&](const SDL_TouchFingerEvent& f) { return ToView(f.x * float(ww), f.y * float(wh)); };

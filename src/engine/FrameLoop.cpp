@@ -17,6 +17,11 @@ void Mix(uint64_t& h, const void* data, size_t size) {
 }
 }  // namespace
 
+FrameLoop::FrameLoop(Backend& backend, Scene& scene) : backend_(backend), scene_(scene) {
+  // Known before the first frame, for whatever lays itself out at start-up.
+  Engine::SetScreenSize(backend.GetViewSize());
+}
+
 void FrameLoop::On(FramePhase phase, std::function<void()> fn) { phases_[int(phase)].push_back(std::move(fn)); }
 
 void FrameLoop::RunPhase(FramePhase phase) {

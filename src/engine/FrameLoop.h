@@ -34,7 +34,7 @@ class FrameLoop {
   // fast-forward the game.
   static constexpr float kMaxRealStep = 0.1f;
 
-  FrameLoop(Backend& backend, Scene& scene) : backend_(backend), scene_(scene) {}
+  FrameLoop(Backend& backend, Scene& scene);
 
   // Callbacks run in the order they were added.
   void On(FramePhase phase, std::function<void()> fn);
@@ -61,7 +61,7 @@ class FrameLoop {
 
   Backend& backend_;
   Scene& scene_;
-  std::vector<std::function<void()>> phases_[3];
+  std::vector<std::function<void()>> phases_[int(FramePhase::EndOfFrame) + 1];
   std::vector<InputSource> sources_;
   DrawHook draw_;
   ReplayRecorder* recorder_ = nullptr;
