@@ -40,9 +40,10 @@ bool ParseId(const std::string& id, std::string_view prefix, int& number) {
 
 // ---------------------------------------------------------------- files
 
-std::string ReadText(const fs::path& file, const std::string& id) {
+// `label` is the file as the assets folder names it.
+std::string ReadText(const fs::path& file, const std::string& id, const std::string& label) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) FailMissing(id, "missing " + file.filename().string());
+  if (!in) FailMissing(id, "no file " + label);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -441,7 +442,7 @@ std::shared_ptr<HeadLevelDataP> AssetIO::ReadHeadLevelData(const fs::path& root,
   if (!ParseId(id, kHeadLevelDataPrefix, groupId)) FailMissing(id, "");
   std::string file = id + "/group.json";
   fs::path dir = GroupFolder(root, groupId);
-  Json json = ParseJson(ReadText(dir / "group.json", id), file);
+  Json json = ParseJson(ReadText(dir / "group.json", id, file), file);
 
   Field f(json, "", file);
   CheckFormat(f);
@@ -460,7 +461,7 @@ AssetIO::LevelLink AssetIO::ReadLevelLink(const fs::path& root, const std::strin
   int levelNum = 0;
   if (!ParseId(id, kLevelDataPrefix, levelNum)) FailMissing(id, "");
   std::string file = id + ".json";
-  Json json = ParseJson(ReadText(root / file, id), file);
+  Json json = ParseJson(ReadText(root / file, id, file), file);
   Field f(json, "", file);
   CheckFormat(f);
   LevelLink link{f["group"].Int(), f["step"].Int()};
@@ -485,7 +486,7 @@ void AssetIO::WriteLevelMap(const fs::path& root, const HeadLevelNumerationDataP
 
 std::shared_ptr<HeadLevelNumerationDataP> AssetIO::ReadLevelMap(const fs::path& root) {
   std::string file = std::string(kLevelMapId) + ".json";
-  Json json = ParseJson(ReadText(root / file, kLevelMapId), file);
+  Json json = ParseJson(ReadText(root / file, kLevelMapId, file), file);
   Field f(json, "", file);
   CheckFormat(f);
   auto ints = [](const Field& v) { return v.Int(); };
@@ -524,7 +525,7 @@ void AssetIO::WriteBlackWhitePictures(const fs::path& root, const BlackWhitePict
 std::shared_ptr<BlackWhitePictureData> AssetIO::ReadBlackWhitePictures(const fs::path& root) {
   fs::path dir = root / kBlackWhitePicturesId;
   std::string file = std::string(kBlackWhitePicturesId) + "/pictures.json";
-  Json json = ParseJson(ReadText(dir / "pictures.json", kBlackWhitePicturesId), file);
+  Json json = ParseJson(ReadText(dir / "pictures.json", kBlackWhitePicturesId, file), file);
   Field f(json, "", file);
   CheckFormat(f);
   auto pictures = std::make_shared<BlackWhitePictureData>();
@@ -533,6 +534,40 @@ std::shared_ptr<BlackWhitePictureData> AssetIO::ReadBlackWhitePictures(const fs:
     return ReadSprite(s, dir);
   });
   return pictures;
+}
+
+void AssetIO::WritePixelPicture(const fs::path& folder, const std::string& name, const LevelData& picture) {
+  std::string file = name + ".json";
+  CheckSpriteName(name, file);
+  fs::create_directories(folder);
+  Json groups = Json::array();
+  for (const ColorGroup& g : picture.GetColorDatas())
+    groups.push_back(Json{{"Color", {g.Color.r, g.Color.g, g.Color.b, g.Color.a}}, {"Coordinates", GridListJson(g.Coordinates)}});
+  WriteText(folder / file,
+            Json{{"format", kFormat},
+                 {"_boardWidth", picture.GetBoardWidth()},
+                 {"_boardHeight", picture.GetBoardHeight()},
+                 {"_picture", picture.GetPicture() ? SpriteJson(*picture.GetPicture(), folder, name + ".png", file + ": _picture") : Json()},
+                 {"_pixelCount", picture.GetPixelCount()},
+                 {"_colorDatas", groups}});
+}
+
+std::shared_ptr<LevelData> AssetIO::ReadPixelPicture(const fs::path& folder, const std::string& name) {
+  std::string file = name + ".json";
+  CheckSpriteName(name, file);
+  Json json = ParseJson(ReadText(folder / file, name, file), file);
+  Field f(json, "", file);
+  CheckFormat(f);
+  auto groups = f["_colorDatas"].List([](const Field& g) {
+    ColorGroup group;
+    group.Color = g["Color"].Rgba();
+    group.Coordinates = g["Coordinates"].List([](const Field& p) { return p.Grid(); });
+    return group;
+  });
+  auto picture = std::make_shared<LevelData>(f["_pixelCount"].Int(), std::move(groups));
+  picture->SetSize(f["_boardHeight"].Int(), f["_boardWidth"].Int());
+  picture->SetSprite(ReadSprite(f["_picture"], folder));
+  return picture;
 }
 
 }  // namespace hl

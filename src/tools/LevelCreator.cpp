@@ -44,18 +44,18 @@ void LevelCreator::CreatePoints(const std::vector<SpriteOutline>& parts, const s
   }
 }
 
-std::vector<LevelCreator::Target> LevelCreator::CreateTargets(int part, int targetCount) const {
+std::vector<LevelPointData> LevelCreator::CreateTargets(int part, int targetCount) const {
   return DealPoints(targetCount, _newPoints.at(size_t(part)));
 }
 
-std::vector<LevelCreator::Target> LevelCreator::DealPoints(int targetCount, const std::vector<Vec3>& positions) {
+std::vector<LevelPointData> LevelCreator::DealPoints(int targetCount, const std::vector<Vec3>& positions) {
   const size_t n = size_t(std::max(targetCount, 0));
-  std::vector<Target> targets;
-  for (size_t t = 0; t < std::min(n, positions.size()); ++t) targets.push_back({positions[t], {positions[t]}});
+  std::vector<LevelPointData> targets;
+  for (size_t t = 0; t < std::min(n, positions.size()); ++t) targets.emplace_back(positions[t], positions[t]);
   if (targets.empty()) return targets;  // nothing to deal to
   size_t next = targets.size() - 1;
   for (size_t p = targets.size(); p < positions.size(); ++p) {
-    targets[next].ChildPoints.push_back(positions[p]);
+    targets[next].ChildPositions.push_back(positions[p]);
     next = next == 0 ? targets.size() - 1 : next - 1;
   }
   return targets;
