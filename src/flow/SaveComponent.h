@@ -1,0 +1,25 @@
+#pragma once
+// Counts level starts in "LEVELCOUNT.dat"; the count is read from the file
+// every time, never cached.
+#include <string_view>
+
+#include "engine/Node.h"
+#include "flow/CountGame.h"
+
+namespace hl {
+
+class SaveComponent : public Component {
+ public:
+  static inline SaveComponent* Instance = nullptr;
+  static constexpr std::string_view LEVELCOUNT = "LEVELCOUNT";
+
+  SaveComponent() { Instance = this; }
+  ~SaveComponent() override {
+    if (Instance == this) Instance = nullptr;
+  }
+
+  CountGame GetCountGame() const;
+  void IncCountGame();
+};
+
+}  // namespace hl

@@ -1,0 +1,68 @@
+#pragma once
+// Paint targets of a level from a grid of points laid over each part's outline:
+// rows, randomly chosen anchors, and every other point attached to its nearest
+// anchor. Part i belongs to colour entry i. Positions are in the picture frame.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+#include "tools/SpriteOutline.h"
+
+namespace hl {
+
+class PictureGridCreator {
+ public:
+  // A removed point stays in its list as an empty entry.
+  using Point = std::optional<Vec3>;
+  struct Points {
+    float Radius = 0;
+    std::vector<Point> Positions;
+  };
+  struct PointData {
+    Vec3 AnchorPoint;
+    std::vector<Vec3> ChildPoints;
+  };
+
+  // Editor values.
+  float _distanceToBounds = 0;
+  bool _isNeedRemove = false;
+  float _radius = 0.1f;
+
+  // Takes the outline of every part, in part order, and starts fresh lists.
+  void CreateMultiplyValues(std::vector<SpriteOutline> partOutlines);
+  // Grid, rows, anchors and targets of one part.
+  void CreatePointsInCurrentPolygon(int index);
+
+  // Anchors from rows of points; anchorCount is capped at the number of points.
+  static std::vector<PointData> CreatePointsAnchors(int anchorCount, std::vector<std::vector<Vec3>> pointsTable);
+  // Every point joins its nearest anchor, anchors compared in the order given.
+  static std::vector<PointData> AttachToAnchors(const std::vector<Vec3>& anchors,
+                                                const std::vector<std::vector<Vec3>>& rows);
+  // Points grouped by exact height, in order of first appearance; empty entries skipped.
+  static std::vector<std::vector<Vec3>> GroupRows(const std::vector<Point>& points);
+
+  // The spaced layout over every part, and its removal.
+  void CreatePointsByCount();
+  void CreatePointsByGrid();
+  void RemovePoints() { _points.clear(); }
+  const std::vector<Point>& GetPoints() const { return _points; }
+
+  const std::vector<SpriteOutline>& GetPolygons() const { return _polygon; }
+  const std::vector<Points>& GetPointsP() const { return _pointsP; }
+  const std::vector<std::vector<PointData>>& GetNewPointData() const { return _newPointData; }
+
+  std::vector<float> _multiplyValues;  // grid lines per world unit, per part
+  std::vector<int> anchorsCount;       // targets wanted, per part
+
+ private:
+  void RemoveNearBounds(std::vector<Point>& points, const SpriteOutline& outline) const;
+
+  std::vector<SpriteOutline> _polygon;
+  std::vector<Point> _points;
+  std::vector<Points> _pointsP;
+  std::vector<PointData> _pointsNew;
+  std::vector<std::vector<PointData>> _newPointData;
+};
+
+}  // namespace hl
