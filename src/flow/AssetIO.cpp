@@ -40,9 +40,10 @@ bool ParseId(const std::string& id, std::string_view prefix, int& number) {
 
 // ---------------------------------------------------------------- files
 
-std::string ReadText(const fs::path& file, const std::string& id) {
+// `label` is the file as the assets folder names it.
+std::string ReadText(const fs::path& file, const std::string& id, const std::string& label) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) FailMissing(id, "missing " + file.filename().string());
+  if (!in) FailMissing(id, "no file " + label);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -441,7 +442,7 @@ std::shared_ptr<HeadLevelDataP> AssetIO::ReadHeadLevelData(const fs::path& root,
   if (!ParseId(id, kHeadLevelDataPrefix, groupId)) FailMissing(id, "");
   std::string file = id + "/group.json";
   fs::path dir = GroupFolder(root, groupId);
-  Json json = ParseJson(ReadText(dir / "group.json", id), file);
+  Json json = ParseJson(ReadText(dir / "group.json", id, file), file);
 
   Field f(json, "", file);
   CheckFormat(f);
@@ -460,7 +461,7 @@ AssetIO::LevelLink AssetIO::ReadLevelLink(const fs::path& root, const std::strin
   int levelNum = 0;
   if (!ParseId(id, kLevelDataPrefix, levelNum)) FailMissing(id, "");
   std::string file = id + ".json";
-  Json json = ParseJson(ReadText(root / file, id), file);
+  Json json = ParseJson(ReadText(root / file, id, file), file);
   Field f(json, "", file);
   CheckFormat(f);
   LevelLink link{f["group"].Int(), f["step"].Int()};
@@ -485,7 +486,7 @@ void AssetIO::WriteLevelMap(const fs::path& root, const HeadLevelNumerationDataP
 
 std::shared_ptr<HeadLevelNumerationDataP> AssetIO::ReadLevelMap(const fs::path& root) {
   std::string file = std::string(kLevelMapId) + ".json";
-  Json json = ParseJson(ReadText(root / file, kLevelMapId), file);
+  Json json = ParseJson(ReadText(root / file, kLevelMapId, file), file);
   Field f(json, "", file);
   CheckFormat(f);
   auto ints = [](const Field& v) { return v.Int(); };
@@ -524,7 +525,7 @@ void AssetIO::WriteBlackWhitePictures(const fs::path& root, const BlackWhitePict
 std::shared_ptr<BlackWhitePictureData> AssetIO::ReadBlackWhitePictures(const fs::path& root) {
   fs::path dir = root / kBlackWhitePicturesId;
   std::string file = std::string(kBlackWhitePicturesId) + "/pictures.json";
-  Json json = ParseJson(ReadText(dir / "pictures.json", kBlackWhitePicturesId), file);
+  Json json = ParseJson(ReadText(dir / "pictures.json", kBlackWhitePicturesId, file), file);
   Field f(json, "", file);
   CheckFormat(f);
   auto pictures = std::make_shared<BlackWhitePictureData>();
@@ -554,7 +555,7 @@ void AssetIO::WritePixelPicture(const fs::path& folder, const std::string& name,
 std::shared_ptr<LevelData> AssetIO::ReadPixelPicture(const fs::path& folder, const std::string& name) {
   std::string file = name + ".json";
   CheckSpriteName(name, file);
-  Json json = ParseJson(ReadText(folder / file, name), file);
+  Json json = ParseJson(ReadText(folder / file, name, file), file);
   Field f(json, "", file);
   CheckFormat(f);
   auto groups = f["_colorDatas"].List([](const Field& g) {
