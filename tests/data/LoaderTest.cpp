@@ -125,3 +125,22 @@ TEST_F(LoaderTest, WrongTypeForAnIdFails) {
   EXPECT_FALSE(notALevel->IsOk());
   EXPECT_FALSE(notALevel->GetError().empty());
 }
+
+// The content the build made: every level id resolves to a step of its group.
+TEST(BuiltAssets, EveryLevelLoadsThroughTheLoader) {
+  std::filesystem::path assets = HUELOOP_ASSETS_DIR;
+  Time::Reset();
+  AssetService service(assets);
+  LocalLevelDataLoader levels(service);
+  std::vector<AssetRequestPtr<LevelDataP>> requests;
+  for (int n = 0; std::filesystem::exists(assets / (AssetIO::LevelDataId(n) + ".json")); ++n)
+    requests.push_back(levels.LoadLevelData(AssetIO::LevelDataId(n)));
+  ASSERT_FALSE(requests.empty());
+  Time::BeginFrame(0.016f);
+  service.Pump();
+  for (size_t n = 0; n < requests.size(); ++n) {
+    ASSERT_TRUE(requests[n]->IsOk()) << requests[n]->GetError();
+    EXPECT_EQ(requests[n]->GetResult()->GetLevelNum(), int(n));
+  }
+  EXPECT_EQ(levels.GetHandles().size(), requests.size());
+}

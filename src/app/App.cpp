@@ -1,0 +1,177 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <charconv>
+#include <fstream>
+#include <optional>
+
+#include "app/DataDir.h"
+#include "app/PlainScene.h"
+#include "engine/Backend.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/FrameLoop.h"
+#include "engine/Input.h"
+#include "engine/Png.h"
+#include "engine/Random.h"
+#include "engine/RenderSystem.h"
+#include "engine/ReplayRecorder.h"
+#include "engine/Screen.h"
+#include "engine/ScreenCapture.h"
+#include "engine/Script.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
+
+namespace hl {
+namespace {
+
+std::filesystem::path DefaultAssets() {
+  std::filesystem::path exe;
+  std::error_code ec;
+  exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path("assets") : exe.parent_path() / "assets";
+}
+
+uint64_t SeedFromClock() { return uint64_t(std::chrono::system_clock::now().time_since_epoch().count()); }
+
+std::string Exact(double v) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+std::string Hex(uint64_t v) {
+  char buf[17];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, 16);
+  return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {
+  dataDir_ = DataDir::Resolve(options_.dataDir);
+  assetsDir_ = options_.assets.empty() ? DefaultAssets() : std::filesystem::path(options_.assets);
+  PlainScene::Build(scene_.Root());
+}
+
+App::~App() = default;
+
+void App::AddState(std::string name, std::function<std::string()> value) {
+  state_.emplace_back(std::move(name), std::move(value));
+}
+
+std::string App::GetState() const {
+  std::string out;
+  for (const auto& [name, value] : state_) out += name + ' ' + value() + '\n';
+  return out;
+}
+
+int App::Run() {
+  Log::SetLevel(options_.log);
+  Time::Reset();
+  Input::Reset();
+  Engine::Reset();
+  ScreenCapture::Reset();
+
+  std::optional<Script> script;
+  const bool replaying = !options_.replay.empty();
+  if (replaying || !options_.script.empty()) {
+    std::string error;
+    script = Script::Load(replaying ? options_.replay : options_.script, error);
+    if (!script) {
+      Log::Error(error);
+      return 1;
+    }
+    if (replaying && !script->GetSeed()) {
+      Log::Error(options_.replay + ": not a recorded run (it has no seed line)");
+      return 1;
+    }
+  }
+  const bool headless = options_.headless || replaying;
+  if (headless && options_.frames == 0 && !script) {
+    Log::Error("a headless run needs --frames N, --script FILE or --replay FILE to know when to stop");
+    return 1;
+  }
+  if (dataDir_.empty()) {
+    Log::Error("no data folder: give --data-dir, or set HUELOOP_DATA_DIR or HOME");
+    return 1;
+  }
+  Store::SetAppRoot(dataDir_);
+  HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
+
+  // The command line wins over a script's own seed and step; a replay keeps its own.
+  const uint64_t seed = options_.seed ? *options_.seed : script && script->GetSeed() ? *script->GetSeed() : SeedFromClock();
+  Random::Seed(seed);
+  const float step = options_.dt ? *options_.dt : script && script->GetStep() ? *script->GetStep() : AppOptions::kDefaultStep;
+  if (headless) HL_LOG(Info, "headless, step " << step << " s");
+
+  BackendSettings settings;
+  settings.headless = headless;
+  if (headless) {
+    settings.width = Backend::kHeadlessWidth;
+    settings.height = Backend::kHeadlessHeight;
+  }
+  std::string error;
+  backend_ = Backend::Create(settings, error);
+  if (!backend_) {
+    Log::Error(error);
+    return 1;
+  }
+  loop_ = std::make_unique<FrameLoop>(*backend_, scene_);
+  loop_->SetDrawHook([this](SDL_Renderer* r, int w, int h) { RenderSystem::Draw(r, scene_, Camera::Main(), w, h); });
+
+  ReplayRecorder recorder;
+  if (!options_.record.empty()) {
+    if (!recorder.Open(options_.record, seed, error)) {
+      Log::Error(error);
+      return 1;
+    }
+    loop_->SetRecorder(&recorder);
+  }
+  if (script) {
+    // Without --frames a headless run ends with its script.
+    const bool untilDone = headless && options_.frames == 0;
+    loop_->AddInputSource([&, untilDone](std::vector<InputEvent>& out) {
+      bool go = script->Feed(Time::FrameCount(), Time::UnscaledTimeSinceStart(), Vec2{float(Screen::Width()), float(Screen::Height())}, out);
+      return go && !(untilDone && script->Done());
+    });
+  }
+
+  AddState("frames", [] { return std::to_string(Time::FrameCount()); });
+  AddState("seed", [seed] { return std::to_string(seed); });
+  AddState("time", [] { return Exact(Time::UnscaledTimeSinceStart()); });
+  AddState("input", [this] { return Hex(loop_->GetInputHash()); });
+
+  RunSettings run;
+  run.frames = options_.frames;
+  run.captureLastFrame = !options_.screenshot.empty();
+  if (replaying) run.step = [&](uint64_t frame) { return script->StepAt(frame, step); };
+  else if (headless) run.step = [step](uint64_t) { return step; };
+  loop_->Run(run);
+  HL_LOG(Info, "ran " << Time::FrameCount() << " frames");
+
+  int code = 0;
+  if (recorder.IsOpen() && !recorder.End(Time::FrameCount())) {
+    Log::Error(options_.record + ": the recording could not be written in full");
+    code = 1;
+  }
+  if (!options_.screenshot.empty()) {
+    const TexturePtr& frame = loop_->GetLastFrame();
+    if (!frame || !Png::Save(options_.screenshot, *frame)) {
+      Log::Error(options_.screenshot + (frame ? ": cannot be written" : ": no frame was drawn for it"));
+      code = 1;
+    }
+  }
+  if (!options_.stateOut.empty()) {
+    std::ofstream out(options_.stateOut, std::ios::binary | std::ios::trunc);
+    out << GetState();
+    out.close();
+    if (!out) {
+      Log::Error(options_.stateOut + ": cannot be written");
+      code = 1;
+    }
+  }
+  return code;
+}
+
+}  // namespace hl

@@ -1,0 +1,101 @@
+#include "engine/FrameLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/ReplayRecorder.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/ScreenCapture.h"
+#include "engine/Time.h"
+
+namespace hl {
+namespace {
+void Mix(uint64_t& h, const void* data, size_t size) {
+  auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+}
+}  // namespace
+
+namespace {
+void UpdateScreenSize(const Backend& backend) {
+  const Vec2 view = backend.GetViewSize();
+  // Only on a change: a new size also resets the safe area.
+  if (int(view.x) != Screen::Width() || int(view.y) != Screen::Height()) Screen::SetSize(int(view.x), int(view.y));
+}
+}  // namespace
+
+FrameLoop::FrameLoop(Backend& backend, Scene& scene) : backend_(backend), scene_(scene) {
+  // Known before the first frame, for whatever lays itself out at start-up.
+  UpdateScreenSize(backend);
+}
+
+void FrameLoop::On(FramePhase phase, std::function<void()> fn) { phases_[int(phase)].push_back(std::move(fn)); }
+
+void FrameLoop::RunPhase(FramePhase phase) {
+  // By index: a callback may add another, which runs from the next frame on.
+  auto& list = phases_[int(phase)];
+  for (size_t i = 0, n = list.size(); i < n; ++i) list[i]();
+}
+
+bool FrameLoop::Step(float dt, bool last) {
+  Time::BeginFrame(dt);
+  const uint64_t frame = Time::FrameCount();
+  if (recorder_) recorder_->BeginFrame(frame, dt);
+
+  Input::BeginFrame();
+  UpdateScreenSize(backend_);
+  const Vec2 screen{float(Screen::Width()), float(Screen::Height())};
+  events_.clear();
+  if (!backend_.PollEvents(events_)) last = true;
+  for (auto& source : sources_)
+    if (!source(events_)) last = true;
+  for (const InputEvent& e : events_) {
+    Mix(inputHash_, &frame, sizeof frame);
+    Mix(inputHash_, &e.type, sizeof e.type);
+    Mix(inputHash_, &e.position.x, sizeof e.position.x);
+    Mix(inputHash_, &e.position.y, sizeof e.position.y);
+    Mix(inputHash_, &e.key, sizeof e.key);
+    if (recorder_) recorder_->Record(frame, e, screen);
+    Input::Apply(e);
+  }
+
+  scene_.UpdateComponents();
+  RunPhase(FramePhase::Update);
+  RunPhase(FramePhase::Tweens);
+
+  if (last && captureLast_)
+    ScreenCapture::Request(0, 0, Screen::Width(), Screen::Height(), [this](TexturePtr frame) { lastFrame_ = std::move(frame); });
+  // Headless frames cost nothing to draw unless someone looks at them.
+  if (!backend_.IsHeadless() || ScreenCapture::HasPending()) backend_.DrawFrame(draw_);
+
+  RunPhase(FramePhase::EndOfFrame);
+  scene_.FlushDestroyed();
+  return !last;
+}
+
+void FrameLoop::Run(const RunSettings& settings) {
+  using Clock = std::chrono::steady_clock;
+  captureLast_ = settings.captureLastFrame;
+  auto frameStart = Clock::now();
+  // The first frame has no frame before it to measure.
+  float realStep = 1.0f / float(std::max(Engine::GetTargetFrameRate(), 60));
+  for (;;) {
+    const uint64_t next = Time::FrameCount() + 1;
+    const float dt = settings.step ? settings.step(next) : realStep;
+    const bool last = settings.frames != 0 && next >= settings.frames;
+    if (!Step(dt, last) || last) break;
+    if (settings.step) continue;
+    if (int fps = Engine::GetTargetFrameRate(); fps > 0 && !backend_.IsHeadless()) {
+      auto due = frameStart + std::chrono::duration<double>(1.0 / fps);
+      if (auto now = Clock::now(); due > now) std::this_thread::sleep_for(due - now);
+    }
+    auto now = Clock::now();
+    realStep = std::min(std::chrono::duration<float>(now - frameStart).count(), kMaxRealStep);
+    frameStart = now;
+  }
+}
+
+}  // namespace hl
