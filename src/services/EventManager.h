@@ -26,9 +26,6 @@ class EventManager : public Component {
   AdsEvents& GetAdsEvents() { return _adsEvents; }
   GameEvents& GetGameEvents() { return _gameEvents; }
 
-  void Update() override { _gameEvents.Update(); }
-  bool WantsUpdate() const override { return true; }
-
  private:
   AnalyticsSink _sink;
   AdsEvents _adsEvents;

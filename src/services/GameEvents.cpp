@@ -58,7 +58,8 @@ void GameEvents::SendStartEvent(int levelNumber, int levelName, int levelCount, 
   record.LevelType = kLevelType;
   _finishLevelData = record;
   Save<FinishLevelData>::SaveGame(_finishLevelData, kRecordFile);
-  _levelFinishTime = 1;
+  _routines.Stop(_levelFinishTime);
+  _levelFinishTime = _routines.Start(LevelFinishUpdater());
 
   EventModel start(std::string(LEVELSTART), {{"level_number", record.LevelNumber},
                                              {"level_name", record.LevelName},
@@ -71,17 +72,17 @@ void GameEvents::SendStartEvent(int levelNumber, int levelName, int levelCount, 
   _levelAnalytics.LevelStart(shownNumber, kMission, kMission);
 }
 
-void GameEvents::Update() {
-  if (!_levelFinishTime) return;
-  const int played = SecondsPlayed();
-  if (played < *_levelFinishTime) return;
-  _finishLevelData.Time = played;
-  Save<FinishLevelData>::SaveGame(_finishLevelData, kRecordFile);
-  _levelFinishTime = played + 1;
+Routine GameEvents::LevelFinishUpdater() {
+  for (;;) {
+    // To the next whole second of play, so waits never drift behind it.
+    co_await WaitForSeconds{float(SecondsPlayed() + 1 - (Time::TimeSinceStart() - _levelStartTime))};
+    _finishLevelData.Time = SecondsPlayed();
+    Save<FinishLevelData>::SaveGame(_finishLevelData, kRecordFile);
+  }
 }
 
 void GameEvents::SendFinishEvent(std::string_view result) {
-  _levelFinishTime.reset();
+  _routines.Stop(_levelFinishTime);
   _finishLevelData.Result = std::string(result);
   _finishLevelData.Time = SecondsPlayed();
   _eventManager.SendEvent(EventModel(std::string(LEVELFINISH), GetParametrs(_finishLevelData)));

@@ -2,10 +2,10 @@
 // The life of each level as analytics events. While a level runs its finish
 // event waits in "FLD.dat", refreshed every second, so a level cut short by
 // closing the app is still reported ("game_closed") at the next start.
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/RoutineRunner.h"
 #include "services/FinishLevelData.h"
 #include "services/LevelAnalytics.h"
 
@@ -33,18 +33,18 @@ class GameEvents {
   // "win", "lose", "restart", "continue_restart" or "skip".
   void SendFinishEvent(std::string_view result);
 
-  // Every frame: keeps "FLD.dat" at most a second behind the running level.
-  void Update();
-
   const FinishLevelData& GetFinishLevelData() const { return _finishLevelData; }
-  bool IsLevelRunning() const { return _levelFinishTime.has_value(); }
+  bool IsLevelRunning() const { return _levelFinishTime.IsRunning(); }
 
  private:
   int SecondsPlayed() const;
+  // Keeps "FLD.dat" at most a second behind the running level.
+  Routine LevelFinishUpdater();
 
   FinishLevelData _finishLevelData;  // kept after a finish: restart and continue report it again
-  std::optional<int> _levelFinishTime;  // the played second of the next save; empty between levels
-  double _levelStartTime = 0;           // seconds since app start
+  RoutineRunner _routines;
+  RoutineHandle _levelFinishTime;
+  double _levelStartTime = 0;  // seconds since app start
   int _attemptNum = 1;
   EventManager& _eventManager;
   LevelAnalytics _levelAnalytics;

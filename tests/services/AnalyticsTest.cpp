@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ServicesFixture.h"
+#include "engine/Routines.h"
 #include "flow/Save.h"
 #include "services/EventManager.h"
 
@@ -19,8 +20,8 @@ class Analytics : public test::ServicesTest {
   void StartLevel(EventManager& events, int levelNum, int storedCount) {
     events.GetGameEvents().SendStartEvent(levelNum, levelNum, storedCount, "easy", 1, 0, "normal");
   }
-  void Play(EventManager& events, double seconds) {
-    Run(seconds, [&] { events.Update(); });
+  static void Play(double seconds) {
+    Run(seconds, [] { Routines::Update(); });
   }
   bool RecordOnDisk() const { return Store::App().Exists(GameEvents::kRecordFile); }
   FinishLevelData RecordFromDisk() const {
@@ -73,7 +74,7 @@ TEST_F(Analytics, RecordOnDiskFollowsThePlayedSeconds) {
   EventManager events;
   StartLevel(events, 4, 9);
   for (double at : {0.5, 1.0, 2.5, 10.0}) {
-    Play(events, at - Time::TimeSinceStart());
+    Play(at - Time::TimeSinceStart());
     EXPECT_EQ(RecordFromDisk().Time, int(at + 1e-6)) << "at " << at << " s";
   }
 }
@@ -84,7 +85,7 @@ TEST_F(Analytics, ClosingMidLevelIsReportedOnceAtTheNextStart) {
   {
     auto events = std::make_unique<EventManager>();
     StartLevel(*events, 4, 9);
-    Play(*events, 37.5);
+    Play(37.5);
   }
   ASSERT_TRUE(RecordOnDisk());
   EXPECT_EQ(RecordFromDisk().Time, 37);
@@ -109,13 +110,13 @@ TEST_F(Analytics, ClosingMidLevelIsReportedOnceAtTheNextStart) {
 TEST_F(Analytics, RestartKeepsTheLevelButStopsTheRecord) {
   EventManager events;
   StartLevel(events, 4, 9);
-  Play(events, 5.2);
+  Play(5.2);
   events.GetGameEvents().SendFinishEvent("restart");
   EXPECT_FALSE(RecordOnDisk());
   EXPECT_FALSE(events.GetGameEvents().IsLevelRunning());
 
   // The replay sends no new start: nothing is saved while it runs ...
-  Play(events, 3.0);
+  Play(3.0);
   EXPECT_FALSE(RecordOnDisk());
   // ... and its finish still counts from the level's first start.
   events.GetGameEvents().SendFinishEvent("win");
@@ -142,7 +143,7 @@ TEST_F(Analytics, EachResultMakesItsLevelCall) {
     std::filesystem::remove(folder_ / std::string(kLevels));
     EventManager events;
     StartLevel(events, 4, 9);
-    Play(events, 2.0);
+    Play(2.0);
     events.GetGameEvents().SendFinishEvent(c.result);
 
     EXPECT_FALSE(RecordOnDisk());
@@ -165,7 +166,7 @@ TEST_F(Analytics, SwitchedOffWritesNoAnalytics) {
   {
     EventManager events(false);
     StartLevel(events, 0, 0);
-    Play(events, 1.5);
+    Play(1.5);
     events.GetAdsEvents().SendVideoAdsStarted(AdType::rewarded, "dots_reward_10moves", "ok", true);
     events.GetGameEvents().SendFinishEvent("lose");
   }
