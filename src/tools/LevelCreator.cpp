@@ -8,9 +8,12 @@ namespace hl {
 namespace {
 // A finer step than a pixel of the part finds nothing new.
 constexpr float kFinestStep = 0.01f;
+// At half-step divisions the last column falls exactly on the far edge, where
+// rounding must not let it in.
+constexpr float kEdge = 1e-4f;
 }  // namespace
 
-std::vector<Vec3> LevelCreator::GridPoints(const SpriteOutline& outline, int wanted, float& step) {
+std::vector<Vec3> LevelCreator::GridPoints(const OutlinePolygon& outline, int wanted, float& step) {
   step = 1;
   if (wanted <= 0) return {};
   const Rect box = outline.GetBounds();
@@ -21,8 +24,8 @@ std::vector<Vec3> LevelCreator::GridPoints(const SpriteOutline& outline, int wan
     if (!(c > 0)) break;
     step = c;
     found.clear();
-    for (int k = 0; x0 + c / 2 + float(k) * c < x1; ++k)
-      for (int l = 0; y0 + c / 2 + float(l) * c < y1; ++l) {
+    for (int k = 0; x0 + c / 2 + float(k) * c < x1 - kEdge; ++k)
+      for (int l = 0; y0 + c / 2 + float(l) * c < y1 - kEdge; ++l) {
         const Vec2 p{x0 + c / 2 + float(k) * c, y0 + c / 2 + float(l) * c};
         if (outline.OverlapPoint(p)) found.push_back({p.x, p.y, 0});
       }
@@ -31,12 +34,12 @@ std::vector<Vec3> LevelCreator::GridPoints(const SpriteOutline& outline, int wan
   return found;
 }
 
-void LevelCreator::CreatePoints(const std::vector<SpriteOutline>& parts, const std::vector<int>& wanted) {
+void LevelCreator::CreatePoints(const std::vector<const OutlinePolygon*>& parts, const std::vector<int>& wanted) {
   Clear();
   for (size_t i = 0; i < parts.size(); ++i) {
     const int want = std::max(_minPointCount, i < wanted.size() ? wanted[i] : 0);
     float step = 1;
-    _newPoints.push_back(GridPoints(parts[i], want, step));
+    _newPoints.push_back(GridPoints(*parts[i], want, step));
     if (int(_newPoints.back().size()) < want)
       Log::Warning("Part " + std::to_string(i + 1) + " holds only " + std::to_string(_newPoints.back().size()) +
                    " grid points of the " + std::to_string(want) + " wanted");
