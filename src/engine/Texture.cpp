@@ -66,4 +66,18 @@ SpritePtr MakeSprite(TexturePtr texture, Vec2 pivot, float pixelsPerUnit, std::s
   return s;
 }
 
+TexturePtr CopySpritePixels(const Sprite& sprite) {
+  if (!sprite.texture) return std::make_shared<Texture>(0, 0, sprite.name);
+  const Texture& src = *sprite.texture;
+  const int x0 = std::clamp(int(std::lround(sprite.rect.x)), 0, src.Width());
+  const int y0 = std::clamp(int(std::lround(sprite.rect.y)), 0, src.Height());
+  const int w = std::clamp(int(std::lround(sprite.rect.w)), 0, src.Width() - x0);
+  const int h = std::clamp(int(std::lround(sprite.rect.h)), 0, src.Height() - y0);
+  auto out = std::make_shared<Texture>(w, h, src.GetName());
+  for (int y = 0; y < h; ++y)
+    std::copy_n(src.Pixels() + size_t(y0 + y) * src.Width() + x0, w, out->Pixels() + size_t(y) * w);
+  out->MarkDirty();
+  return out;
+}
+
 }  // namespace hl

@@ -74,6 +74,9 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 
 // A sprite over a whole texture.
 SpritePtr MakeSprite(TexturePtr texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100, std::string name = {});
+// The pixels of a sprite's rectangle (clipped to its texture) as a texture of
+// their own; an empty texture when the sprite has none.
+TexturePtr CopySpritePixels(const Sprite& sprite);
 
 // Sprites looked up by name ("1", "2", ..., "White", "Linear").
 class SpriteAtlas {

@@ -1,17 +1,14 @@
 #include "flow/AssetIO.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Png.h"
 #include "flow/LevelValidator.h"
 
 namespace hl {
@@ -74,38 +71,18 @@ void CheckSpriteName(const std::string& name, const std::string& where) {
 
 // ---------------------------------------------------------------- PNG
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
+// The PNG holds exactly the sprite's rectangle.
 void SavePng(const Sprite& sprite, const fs::path& file, const std::string& where) {
   if (!sprite.texture) Fail(where + ": sprite \"" + sprite.name + "\" has no texture");
-  const Texture& tex = *sprite.texture;
-  int x0 = std::clamp(int(std::lround(sprite.rect.x)), 0, tex.Width());
-  int y0 = std::clamp(int(std::lround(sprite.rect.y)), 0, tex.Height());
-  int w = std::clamp(int(std::lround(sprite.rect.w)), 0, tex.Width() - x0);
-  int h = std::clamp(int(std::lround(sprite.rect.h)), 0, tex.Height() - y0);
-  if (w == 0 || h == 0) Fail(where + ": sprite \"" + sprite.name + "\" is empty");
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) Fail(where + ": " + SDL_GetError());
-  for (int y = 0; y < h; ++y)
-    std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch,
-                tex.Pixels() + size_t(y0 + y) * tex.Width() + x0, size_t(w) * 4);
-  if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) Fail(file.string() + ": cannot write: " + IMG_GetError());
+  TexturePtr pixels = CopySpritePixels(sprite);
+  if (pixels->Width() == 0 || pixels->Height() == 0) Fail(where + ": sprite \"" + sprite.name + "\" is empty");
+  if (!Png::Save(file.string(), *pixels)) Fail(file.string() + ": cannot write");
 }
 
-std::shared_ptr<Texture> LoadPng(const fs::path& file, const std::string& name, const std::string& where) {
-  SurfacePtr loaded(IMG_Load(file.string().c_str()));
-  if (!loaded) Fail(where + ": cannot read " + file.filename().string() + ": " + IMG_GetError());
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) Fail(where + ": " + file.filename().string() + ": " + SDL_GetError());
-  auto tex = std::make_shared<Texture>(rgba->w, rgba->h, name);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(tex->Pixels() + size_t(y) * rgba->w, static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                size_t(rgba->w) * 4);
-  tex->MarkDirty();
-  return tex;
+TexturePtr LoadPng(const fs::path& file, const std::string& where) {
+  TexturePtr texture = Png::Load(file.string());
+  if (!texture) Fail(where + ": cannot read " + file.filename().string() + " as a PNG");
+  return texture;
 }
 
 // ---------------------------------------------------------------- reading JSON
@@ -205,7 +182,7 @@ SpritePtr ReadSprite(const Field& f, const fs::path& folder) {
   sprite->pivot = {pivot.At(0).Float(), pivot.At(1).Float()};
   sprite->pixelsPerUnit = f["pixelsPerUnit"].Float();
   if (!(sprite->pixelsPerUnit > 0)) f["pixelsPerUnit"].Bad("must be above 0");
-  sprite->texture = LoadPng(InsideFolder(folder, f["file"]), sprite->name, f.Where() + ": " + f.Path());
+  sprite->texture = LoadPng(InsideFolder(folder, f["file"]), f.Where() + ": " + f.Path());
   sprite->rect = {0, 0, float(sprite->texture->Width()), float(sprite->texture->Height())};
   return sprite;
 }

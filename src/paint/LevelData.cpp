@@ -1,32 +1,21 @@
 #include "paint/LevelData.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Random.h"
 
 namespace hl {
 namespace {
 
-// A copy of the sprite's pixels as a sprite of its own, with
-// `edit` applied to every pixel.
+// The picture's pixels as a sprite of its own, with `edit` applied to each.
 template <class Edit>
 SpritePtr CopyPicture(const Sprite& picture, Edit edit) {
   if (!picture.texture) return nullptr;
-  const Texture& source = *picture.texture;
-  int x0 = std::clamp(int(std::lround(picture.rect.x)), 0, source.Width());
-  int y0 = std::clamp(int(std::lround(picture.rect.y)), 0, source.Height());
-  int w = std::clamp(int(std::lround(picture.rect.w)), 0, source.Width() - x0);
-  int h = std::clamp(int(std::lround(picture.rect.h)), 0, source.Height() - y0);
-  auto texture = std::make_shared<Texture>(w, h, source.GetName());
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) texture->Pixels()[size_t(y) * w + x] = edit(source.GetPixel(x0 + x, y0 + y));
+  TexturePtr texture = CopySpritePixels(picture);
+  Rgba8* pixels = texture->Pixels();
+  for (size_t i = 0, n = size_t(texture->Width()) * texture->Height(); i < n; ++i) pixels[i] = edit(pixels[i]);
   texture->MarkDirty();
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = picture.name;
-  sprite->texture = std::move(texture);
-  sprite->rect = {0, 0, float(w), float(h)};
-  return sprite;
+  return MakeSprite(std::move(texture), {0.5f, 0.5f}, 100, picture.name);
 }
 
 }  // namespace

@@ -7,12 +7,6 @@
 #include "engine/Random.h"
 
 namespace hl {
-namespace {
-
-uint8_t Channel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-}  // namespace
-
 void PictureComponent::Initialization(const LevelData& levelData) {
   _currentLevelData = LevelData::Copy(levelData);
   _picture = levelData.GetWhiteSprite();
@@ -56,7 +50,7 @@ void PictureComponent::PaintPixels(const std::vector<GridPos>* pos, Color color)
   const Rect& r = _picture->rect;
   int left = int(std::lround(r.x)), top = int(std::lround(r.y));
   int w = int(std::lround(r.w)), h = int(std::lround(r.h));
-  Rgba8 pixel{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+  Rgba8 pixel = Rgba8::From(color);
   for (GridPos p : *pos) {
     if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) continue;
     int tx = left + p.x, ty = top + h - 1 - p.y;  // texture rows run from the top

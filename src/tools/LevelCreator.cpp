@@ -8,6 +8,9 @@ namespace hl {
 namespace {
 // A finer step than a pixel of the part finds nothing new.
 constexpr float kFinestStep = 0.01f;
+// At half-step divisions the last column falls exactly on the far edge, where
+// rounding must not let it in.
+constexpr float kEdge = 1e-4f;
 }  // namespace
 
 std::vector<Vec3> LevelCreator::GridPoints(const SpriteOutline& outline, int wanted, float& step) {
@@ -21,8 +24,8 @@ std::vector<Vec3> LevelCreator::GridPoints(const SpriteOutline& outline, int wan
     if (!(c > 0)) break;
     step = c;
     found.clear();
-    for (int k = 0; x0 + c / 2 + float(k) * c < x1; ++k)
-      for (int l = 0; y0 + c / 2 + float(l) * c < y1; ++l) {
+    for (int k = 0; x0 + c / 2 + float(k) * c < x1 - kEdge; ++k)
+      for (int l = 0; y0 + c / 2 + float(l) * c < y1 - kEdge; ++l) {
         const Vec2 p{x0 + c / 2 + float(k) * c, y0 + c / 2 + float(l) * c};
         if (outline.OverlapPoint(p)) found.push_back({p.x, p.y, 0});
       }

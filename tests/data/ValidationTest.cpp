@@ -150,6 +150,14 @@ TEST_F(AssetFiles, MalformedJsonNamesTheFile) {
   EXPECT_NE(error.find("LevelDataL0/group.json: malformed JSON"), std::string::npos) << error;
 }
 
+TEST_F(AssetFiles, UnreadablePartNamesTheFileAndSprite) {
+  AssetIO::WriteHeadLevelData(root, Group(0, {SimpleLevel()}));
+  std::ofstream(root / "LevelDataL0" / "step0" / "2.png") << "not a picture";
+  std::string error = ErrorOf([&] { AssetIO::ReadHeadLevelData(root, "LevelDataL0"); });
+  EXPECT_NE(error.find("LevelDataL0/group.json: level 0 (step 0): _spriteAtlas[1]: cannot read 2.png"), std::string::npos)
+      << error;
+}
+
 TEST_F(AssetFiles, MissingIdSaysWhichId) {
   AssetIO::WriteHeadLevelData(root, Group(0, {SimpleLevel()}));
   for (const char* id : {"LevelDataL9", "LevelDataL", "LevelDataL00", "LevelDataL-1", "LevelDataL../LevelDataL0", "Fox"})

@@ -98,7 +98,8 @@ TEST(ContentBuild, StarterContentTargetsLieOnTheirPartsAndMatchTheGoals) {
         EXPECT_GT(colors[k].Radius, 0);
         for (const LevelPointData& t : colors[k].Positions) {
           EXPECT_GT(AlphaAt(*part, t.AnchorPosition), 0) << "level " << level->GetLevelNum() << " part " << k + 1;
-          for (Vec3 c : t.ChildPositions) EXPECT_GT(AlphaAt(*part, c), 0);
+          for (Vec3 c : t.ChildPositions)
+            EXPECT_GT(AlphaAt(*part, c), 0) << "level " << level->GetLevelNum() << " part " << k + 1 << " at " << c.x << "," << c.y;
         }
       }
     }
