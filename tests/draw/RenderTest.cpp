@@ -116,6 +116,12 @@ TEST(Render, SoftwareScreenshotOfAKnownScene) {
   TexturePtr shot;
   ScreenCapture::Request(0, 0, W, 40, [&](TexturePtr t) { shot = std::move(t); });
   RenderSystem::Draw(renderer, s.scene, s.camera, W, H);
+  // What the backend does once the frame is drawn.
+  ScreenCapture::Serve(W, H, [&](int x, int y, int w, int h) {
+    auto t = std::make_shared<Texture>(w, h);
+    SDL_Rect r{x, y, w, h};
+    return SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, t->Pixels(), w * 4) == 0 ? t : nullptr;
+  });
 
   auto at = [&](int x, int y) {
     const uint8_t* p = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
