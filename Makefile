@@ -1,6 +1,7 @@
 # The two commands of the README: `make play` and `make test`.
 BUILD ?= build
-JOBS ?= $(shell nproc)
+# At most 4 jobs: fast enough, and fair on a shared machine.
+JOBS ?= $(shell n=$$(nproc); echo $$(( n < 4 ? n : 4 )))
 WERROR ?= $(if $(CI),ON,OFF)
 
 .PHONY: play test build configure bench clean

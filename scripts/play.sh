@@ -6,5 +6,10 @@ exe="$build/hueloop"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$exe" --assets "$build/assets" "$@"
 fi
-echo "No display found (DISPLAY is not set): running headless; the last frame goes to hueloop-headless.png."
-exec "$exe" --assets "$build/assets" --headless --frames 600 --screenshot hueloop-headless.png "$@"
+# Headless needs to know when to stop and where the picture goes, unless the caller said.
+given=" $* "
+extra=(--headless)
+case "$given" in *" --frames "*|*" --script "*|*" --replay "*) ;; *) extra+=(--frames 600) ;; esac
+case "$given" in *" --screenshot "*) shot="" ;; *) shot="$build/hueloop-headless.png"; extra+=(--screenshot "$shot") ;; esac
+echo "No display found (DISPLAY is not set): running headless${shot:+; the last frame goes to $shot}."
+exec "$exe" --assets "$build/assets" "${extra[@]}" "$@"

@@ -1,8 +1,14 @@
 #include "engine/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hl {
+
+Rgba8 Rgba8::From(const Color& c) {
+  auto q = [](float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {q(c.r), q(c.g), q(c.b), q(c.a)};
+}
 
 Texture::Texture(int width, int height, std::string name)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), name_(std::move(name)),
@@ -10,7 +16,68 @@ Texture::Texture(int width, int height, std::string name)
 
 void Texture::Fill(Rgba8 c) {
   std::fill(pixels_.begin(), pixels_.end(), c);
-  dirty_ = true;
+  MarkDirty();
+}
+
+TexturePtr ResizeTexture(const Texture& src, int width, int height) {
+  auto out = std::make_shared<Texture>(std::max(width, 0), std::max(height, 0), src.GetName());
+  const int sw = src.Width(), sh = src.Height();
+  if (sw == 0 || sh == 0 || out->Width() == 0 || out->Height() == 0) return out;
+  const float fx = float(sw) / out->Width(), fy = float(sh) / out->Height();
+  const Rgba8* s = src.Pixels();
+  Rgba8* d = out->Pixels();
+  for (int y = 0; y < out->Height(); ++y) {
+    for (int x = 0; x < out->Width(); ++x) {
+      // Average the source pixels the target pixel covers (at least one), with
+      // colour weighted by alpha so clear pixels do not darken the edges.
+      int x0 = int(x * fx), x1 = std::max(x0 + 1, int((x + 1) * fx));
+      int y0 = int(y * fy), y1 = std::max(y0 + 1, int((y + 1) * fy));
+      x1 = std::min(x1, sw);
+      y1 = std::min(y1, sh);
+      uint64_t r = 0, g = 0, b = 0, a = 0, n = 0;
+      for (int yy = y0; yy < y1; ++yy)
+        for (int xx = x0; xx < x1; ++xx) {
+          const Rgba8 p = s[size_t(yy) * sw + xx];
+          r += uint64_t(p.r) * p.a;
+          g += uint64_t(p.g) * p.a;
+          b += uint64_t(p.b) * p.a;
+          a += p.a;
+          ++n;
+        }
+      Rgba8& o = d[size_t(y) * out->Width() + x];
+      if (a == 0) {
+        o = {0, 0, 0, 0};
+      } else {
+        o = {uint8_t((r + a / 2) / a), uint8_t((g + a / 2) / a), uint8_t((b + a / 2) / a), uint8_t((a + n / 2) / n)};
+      }
+    }
+  }
+  out->MarkDirty();
+  return out;
+}
+
+SpritePtr MakeSprite(TexturePtr texture, Vec2 pivot, float pixelsPerUnit, std::string name) {
+  auto s = std::make_shared<Sprite>();
+  s->name = name.empty() && texture ? texture->GetName() : std::move(name);
+  if (texture) s->rect = {0, 0, float(texture->Width()), float(texture->Height())};
+  s->texture = std::move(texture);
+  s->pivot = pivot;
+  s->pixelsPerUnit = pixelsPerUnit;
+  return s;
+}
+
+TexturePtr CopySpritePixels(const Sprite& sprite) {
+  if (!sprite.texture) return std::make_shared<Texture>(0, 0, sprite.name);
+  const Texture& src = *sprite.texture;
+  const int x0 = std::clamp(int(std::lround(sprite.rect.x)), 0, src.Width());
+  const int y0 = std::clamp(int(std::lround(sprite.rect.y)), 0, src.Height());
+  const int w = std::clamp(int(std::lround(sprite.rect.w)), 0, src.Width() - x0);
+  const int h = std::clamp(int(std::lround(sprite.rect.h)), 0, src.Height() - y0);
+  auto out = std::make_shared<Texture>(w, h, src.GetName());
+  for (int y = 0; y < h; ++y)
+    std::copy_n(src.Pixels() + size_t(y0 + y) * src.Width() + x0, w, out->Pixels() + size_t(y) * w);
+  out->MarkDirty();
+  return out;
 }
 
 }  // namespace hl

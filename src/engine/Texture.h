@@ -1,7 +1,8 @@
 #pragma once
 // Textures with CPU pixel access, and the sprites and atlases cut from them.
 // Pixels are RGBA, 8 bits a channel, straight alpha, row 0 at the top. The GPU
-// copy is the renderer's business: it uploads when the texture is dirty.
+// copy is the renderer's business: it uploads when the texture changed since
+// its last upload, so any number of edits in a frame cost one upload.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@ namespace hl {
 struct Rgba8 {
   uint8_t r = 0, g = 0, b = 0, a = 0;
   friend bool operator==(Rgba8, Rgba8) = default;
+  static Rgba8 From(const Color& c);
+  Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 };
 
 class Texture {
@@ -25,20 +28,32 @@ class Texture {
   Rgba8* Pixels() { return pixels_.data(); }
   const Rgba8* Pixels() const { return pixels_.data(); }
   Rgba8 GetPixel(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
-  void SetPixel(int x, int y, Rgba8 c) { pixels_[size_t(y) * width_ + x] = c; dirty_ = true; }
+  void SetPixel(int x, int y, Rgba8 c) { pixels_[size_t(y) * width_ + x] = c; MarkDirty(); }
   void Fill(Rgba8 c);
   // Anyone writing through Pixels() says so, and the next draw uploads once.
-  void MarkDirty() { dirty_ = true; }
+  void MarkDirty() { dirty_ = true; ++version_; }
   bool IsDirty() const { return dirty_; }
-  void ClearDirty() { dirty_ = false; }
-  std::shared_ptr<void> gpu;  // renderer-owned upload, opaque here
+  // The renderer clears it after an upload.
+  void ClearDirty() const { dirty_ = false; }
+  // Grows on every change: lets several consumers (the GPU copy, a derived
+  // texture) each tell whether they are behind.
+  uint64_t Version() const { return version_; }
+  // Renderer-owned upload, opaque here; mutable because drawing a const
+  // texture still has to keep its GPU copy current.
+  mutable std::shared_ptr<void> gpu;
 
  private:
   int width_, height_;
   std::string name_;
   std::vector<Rgba8> pixels_;
-  bool dirty_ = true;
+  mutable bool dirty_ = true;
+  uint64_t version_ = 1;
 };
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A scaled copy: each target pixel averages the source pixels it covers.
+TexturePtr ResizeTexture(const Texture& source, int width, int height);
 
 // A rectangle of a texture with a pivot; 100 pixels make one world unit.
 struct Sprite {
@@ -47,11 +62,21 @@ struct Sprite {
   Rect rect;            // in texture pixels, y down from the texture's top
   Vec2 pivot{0.5f, 0.5f};  // 0..1 of the rectangle, from its bottom-left
   float pixelsPerUnit = 100;
+  // Nine-slice borders in pixels (left, bottom, right, top): the corners keep
+  // their size when a sliced UI image stretches.
+  float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
 
   Vec2 SizeInUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+  bool HasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
+
+// A sprite over a whole texture.
+SpritePtr MakeSprite(TexturePtr texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100, std::string name = {});
+// The pixels of a sprite's rectangle (clipped to its texture) as a texture of
+// their own; an empty texture when the sprite has none.
+TexturePtr CopySpritePixels(const Sprite& sprite);
 
 // Sprites looked up by name ("1", "2", ..., "White", "Linear").
 class SpriteAtlas {

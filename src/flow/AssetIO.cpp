@@ -1,17 +1,14 @@
 #include "flow/AssetIO.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Png.h"
 #include "flow/LevelValidator.h"
 
 namespace hl {
@@ -40,9 +37,10 @@ bool ParseId(const std::string& id, std::string_view prefix, int& number) {
 
 // ---------------------------------------------------------------- files
 
-std::string ReadText(const fs::path& file, const std::string& id) {
+// `label` is the file as the assets folder names it.
+std::string ReadText(const fs::path& file, const std::string& id, const std::string& label) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) FailMissing(id, "missing " + file.filename().string());
+  if (!in) FailMissing(id, "no file " + label);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -73,38 +71,18 @@ void CheckSpriteName(const std::string& name, const std::string& where) {
 
 // ---------------------------------------------------------------- PNG
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
+// The PNG holds exactly the sprite's rectangle.
 void SavePng(const Sprite& sprite, const fs::path& file, const std::string& where) {
   if (!sprite.texture) Fail(where + ": sprite \"" + sprite.name + "\" has no texture");
-  const Texture& tex = *sprite.texture;
-  int x0 = std::clamp(int(std::lround(sprite.rect.x)), 0, tex.Width());
-  int y0 = std::clamp(int(std::lround(sprite.rect.y)), 0, tex.Height());
-  int w = std::clamp(int(std::lround(sprite.rect.w)), 0, tex.Width() - x0);
-  int h = std::clamp(int(std::lround(sprite.rect.h)), 0, tex.Height() - y0);
-  if (w == 0 || h == 0) Fail(where + ": sprite \"" + sprite.name + "\" is empty");
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) Fail(where + ": " + SDL_GetError());
-  for (int y = 0; y < h; ++y)
-    std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch,
-                tex.Pixels() + size_t(y0 + y) * tex.Width() + x0, size_t(w) * 4);
-  if (IMG_SavePNG(surface.get(), file.string().c_str()) != 0) Fail(file.string() + ": cannot write: " + IMG_GetError());
+  TexturePtr pixels = CopySpritePixels(sprite);
+  if (pixels->Width() == 0 || pixels->Height() == 0) Fail(where + ": sprite \"" + sprite.name + "\" is empty");
+  if (!Png::Save(file.string(), *pixels)) Fail(file.string() + ": cannot write");
 }
 
-std::shared_ptr<Texture> LoadPng(const fs::path& file, const std::string& name, const std::string& where) {
-  SurfacePtr loaded(IMG_Load(file.string().c_str()));
-  if (!loaded) Fail(where + ": cannot read " + file.filename().string() + ": " + IMG_GetError());
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) Fail(where + ": " + file.filename().string() + ": " + SDL_GetError());
-  auto tex = std::make_shared<Texture>(rgba->w, rgba->h, name);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(tex->Pixels() + size_t(y) * rgba->w, static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                size_t(rgba->w) * 4);
-  tex->MarkDirty();
-  return tex;
+TexturePtr LoadPng(const fs::path& file, const std::string& where) {
+  TexturePtr texture = Png::Load(file.string());
+  if (!texture) Fail(where + ": cannot read " + file.filename().string() + " as a PNG");
+  return texture;
 }
 
 // ---------------------------------------------------------------- reading JSON
@@ -204,7 +182,7 @@ SpritePtr ReadSprite(const Field& f, const fs::path& folder) {
   sprite->pivot = {pivot.At(0).Float(), pivot.At(1).Float()};
   sprite->pixelsPerUnit = f["pixelsPerUnit"].Float();
   if (!(sprite->pixelsPerUnit > 0)) f["pixelsPerUnit"].Bad("must be above 0");
-  sprite->texture = LoadPng(InsideFolder(folder, f["file"]), sprite->name, f.Where() + ": " + f.Path());
+  sprite->texture = LoadPng(InsideFolder(folder, f["file"]), f.Where() + ": " + f.Path());
   sprite->rect = {0, 0, float(sprite->texture->Width()), float(sprite->texture->Height())};
   return sprite;
 }
@@ -441,7 +419,7 @@ std::shared_ptr<HeadLevelDataP> AssetIO::ReadHeadLevelData(const fs::path& root,
   if (!ParseId(id, kHeadLevelDataPrefix, groupId)) FailMissing(id, "");
   std::string file = id + "/group.json";
   fs::path dir = GroupFolder(root, groupId);
-  Json json = ParseJson(ReadText(dir / "group.json", id), file);
+  Json json = ParseJson(ReadText(dir / "group.json", id, file), file);
 
   Field f(json, "", file);
   CheckFormat(f);
@@ -460,7 +438,7 @@ AssetIO::LevelLink AssetIO::ReadLevelLink(const fs::path& root, const std::strin
   int levelNum = 0;
   if (!ParseId(id, kLevelDataPrefix, levelNum)) FailMissing(id, "");
   std::string file = id + ".json";
-  Json json = ParseJson(ReadText(root / file, id), file);
+  Json json = ParseJson(ReadText(root / file, id, file), file);
   Field f(json, "", file);
   CheckFormat(f);
   LevelLink link{f["group"].Int(), f["step"].Int()};
@@ -485,7 +463,7 @@ void AssetIO::WriteLevelMap(const fs::path& root, const HeadLevelNumerationDataP
 
 std::shared_ptr<HeadLevelNumerationDataP> AssetIO::ReadLevelMap(const fs::path& root) {
   std::string file = std::string(kLevelMapId) + ".json";
-  Json json = ParseJson(ReadText(root / file, kLevelMapId), file);
+  Json json = ParseJson(ReadText(root / file, kLevelMapId, file), file);
   Field f(json, "", file);
   CheckFormat(f);
   auto ints = [](const Field& v) { return v.Int(); };
@@ -524,7 +502,7 @@ void AssetIO::WriteBlackWhitePictures(const fs::path& root, const BlackWhitePict
 std::shared_ptr<BlackWhitePictureData> AssetIO::ReadBlackWhitePictures(const fs::path& root) {
   fs::path dir = root / kBlackWhitePicturesId;
   std::string file = std::string(kBlackWhitePicturesId) + "/pictures.json";
-  Json json = ParseJson(ReadText(dir / "pictures.json", kBlackWhitePicturesId), file);
+  Json json = ParseJson(ReadText(dir / "pictures.json", kBlackWhitePicturesId, file), file);
   Field f(json, "", file);
   CheckFormat(f);
   auto pictures = std::make_shared<BlackWhitePictureData>();
@@ -533,6 +511,40 @@ std::shared_ptr<BlackWhitePictureData> AssetIO::ReadBlackWhitePictures(const fs:
     return ReadSprite(s, dir);
   });
   return pictures;
+}
+
+void AssetIO::WritePixelPicture(const fs::path& folder, const std::string& name, const LevelData& picture) {
+  std::string file = name + ".json";
+  CheckSpriteName(name, file);
+  fs::create_directories(folder);
+  Json groups = Json::array();
+  for (const ColorGroup& g : picture.GetColorDatas())
+    groups.push_back(Json{{"Color", {g.Color.r, g.Color.g, g.Color.b, g.Color.a}}, {"Coordinates", GridListJson(g.Coordinates)}});
+  WriteText(folder / file,
+            Json{{"format", kFormat},
+                 {"_boardWidth", picture.GetBoardWidth()},
+                 {"_boardHeight", picture.GetBoardHeight()},
+                 {"_picture", picture.GetPicture() ? SpriteJson(*picture.GetPicture(), folder, name + ".png", file + ": _picture") : Json()},
+                 {"_pixelCount", picture.GetPixelCount()},
+                 {"_colorDatas", groups}});
+}
+
+std::shared_ptr<LevelData> AssetIO::ReadPixelPicture(const fs::path& folder, const std::string& name) {
+  std::string file = name + ".json";
+  CheckSpriteName(name, file);
+  Json json = ParseJson(ReadText(folder / file, name, file), file);
+  Field f(json, "", file);
+  CheckFormat(f);
+  auto groups = f["_colorDatas"].List([](const Field& g) {
+    ColorGroup group;
+    group.Color = g["Color"].Rgba();
+    group.Coordinates = g["Coordinates"].List([](const Field& p) { return p.Grid(); });
+    return group;
+  });
+  auto picture = std::make_shared<LevelData>(f["_pixelCount"].Int(), std::move(groups));
+  picture->SetSize(f["_boardHeight"].Int(), f["_boardWidth"].Int());
+  picture->SetSprite(ReadSprite(f["_picture"], folder));
+  return picture;
 }
 
 }  // namespace hl

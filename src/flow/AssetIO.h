@@ -18,6 +18,8 @@
 //   BlackWhitePictures/pictures.json + <i>.png
 //                                 the black-and-white group pictures
 //                                 ("BlackWhitePictures"), in map row order
+//   <name>.json + <name>.png      a pixel picture (LevelData), in the folder
+//                                 the picture tool is given
 //
 // Every JSON file carries "format": 1. A sprite is {"name", "file", "pivot":
 // [x, y], "pixelsPerUnit"} and its PNG holds exactly the sprite's rectangle.
@@ -36,6 +38,7 @@
 #include "flow/HeadLevelDataP.h"
 #include "flow/HeadLevelNumerationDataP.h"
 #include "paint/BlackWhitePictureData.h"
+#include "paint/LevelData.h"
 
 namespace hl {
 
@@ -72,6 +75,10 @@ class AssetIO {
   static LevelLink ReadLevelLink(const std::filesystem::path& root, const std::string& id);
   static std::shared_ptr<HeadLevelNumerationDataP> ReadLevelMap(const std::filesystem::path& root);
   static std::shared_ptr<BlackWhitePictureData> ReadBlackWhitePictures(const std::filesystem::path& root);
+
+  // A pixel picture under a name of letters, digits, '_' and '-'.
+  static void WritePixelPicture(const std::filesystem::path& folder, const std::string& name, const LevelData& picture);
+  static std::shared_ptr<LevelData> ReadPixelPicture(const std::filesystem::path& folder, const std::string& name);
 };
 
 }  // namespace hl

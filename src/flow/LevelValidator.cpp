@@ -105,8 +105,13 @@ class TeleportWalk {
     state_.assign(level.GetTeleports().size(), State::Unknown);
   }
 
+  // Every column from its top, then every teleport as if a dot came out of
+  // it, so a cycle no column reaches is caught as well.
   void Run() {
     for (int x = 0; x < level_.GetBoardWidth(); ++x) Walk(x, level_.GetBoardHeight() - 1, false);
+    const auto& ts = level_.GetTeleports();
+    for (size_t t = 0; t < ts.size(); ++t)
+      if (state_[t] == State::Unknown && EntranceAt(ts[t]._inPos.x, ts[t]._inPos.y) == int(t)) Through(int(t));
   }
 
  private:
@@ -141,13 +146,17 @@ class TeleportWalk {
         Fail(where_, "_teleports[" + std::to_string(t) + "]",
              "teleports chain into a cycle (" + chain + std::to_string(t) + "): a falling dot would never land");
       }
-      state_[size_t(t)] = State::Walking;
-      stack_.push_back(t);
-      GridPos out = level_.GetTeleports()[size_t(t)]._outPos;
-      Walk(out.x, out.y, true);
-      stack_.pop_back();
-      state_[size_t(t)] = State::Done;
+      Through(t);
     }
+  }
+
+  void Through(int t) {
+    state_[size_t(t)] = State::Walking;
+    stack_.push_back(t);
+    GridPos out = level_.GetTeleports()[size_t(t)]._outPos;
+    Walk(out.x, out.y, true);
+    stack_.pop_back();
+    state_[size_t(t)] = State::Done;
   }
 
   const LevelDataP& level_;

@@ -8,6 +8,9 @@ namespace hl {
 namespace {
 // A finer step than a pixel of the part finds nothing new.
 constexpr float kFinestStep = 0.01f;
+// At half-step divisions the last column falls exactly on the far edge, where
+// rounding must not let it in.
+constexpr float kEdge = 1e-4f;
 }  // namespace
 
 std::vector<Vec3> LevelCreator::GridPoints(const SpriteOutline& outline, int wanted, float& step) {
@@ -21,8 +24,8 @@ std::vector<Vec3> LevelCreator::GridPoints(const SpriteOutline& outline, int wan
     if (!(c > 0)) break;
     step = c;
     found.clear();
-    for (int k = 0; x0 + c / 2 + float(k) * c < x1; ++k)
-      for (int l = 0; y0 + c / 2 + float(l) * c < y1; ++l) {
+    for (int k = 0; x0 + c / 2 + float(k) * c < x1 - kEdge; ++k)
+      for (int l = 0; y0 + c / 2 + float(l) * c < y1 - kEdge; ++l) {
         const Vec2 p{x0 + c / 2 + float(k) * c, y0 + c / 2 + float(l) * c};
         if (outline.OverlapPoint(p)) found.push_back({p.x, p.y, 0});
       }
@@ -44,18 +47,18 @@ void LevelCreator::CreatePoints(const std::vector<SpriteOutline>& parts, const s
   }
 }
 
-std::vector<LevelCreator::Target> LevelCreator::CreateTargets(int part, int targetCount) const {
+std::vector<LevelPointData> LevelCreator::CreateTargets(int part, int targetCount) const {
   return DealPoints(targetCount, _newPoints.at(size_t(part)));
 }
 
-std::vector<LevelCreator::Target> LevelCreator::DealPoints(int targetCount, const std::vector<Vec3>& positions) {
+std::vector<LevelPointData> LevelCreator::DealPoints(int targetCount, const std::vector<Vec3>& positions) {
   const size_t n = size_t(std::max(targetCount, 0));
-  std::vector<Target> targets;
-  for (size_t t = 0; t < std::min(n, positions.size()); ++t) targets.push_back({positions[t], {positions[t]}});
+  std::vector<LevelPointData> targets;
+  for (size_t t = 0; t < std::min(n, positions.size()); ++t) targets.emplace_back(positions[t], positions[t]);
   if (targets.empty()) return targets;  // nothing to deal to
   size_t next = targets.size() - 1;
   for (size_t p = targets.size(); p < positions.size(); ++p) {
-    targets[next].ChildPoints.push_back(positions[p]);
+    targets[next].ChildPositions.push_back(positions[p]);
     next = next == 0 ? targets.size() - 1 : next - 1;
   }
   return targets;

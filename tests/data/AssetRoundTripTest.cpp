@@ -216,3 +216,22 @@ TEST_F(AssetRoundTrip, SpriteIsCutToItsRectangle) {
   EXPECT_EQ(read->pivot, (Vec2{0.25f, 0.75f}));
   EXPECT_EQ(read->pixelsPerUnit, 50);
 }
+
+TEST_F(AssetRoundTrip, PixelPicture) {
+  ColorGroup red({1, 0, 0, 1}, {0, 0});
+  red.Coordinates.push_back({0, 1});
+  LevelData picture(3, {red, ColorGroup({0, 0, 1, 1}, {2, 1})});
+  picture.SetSize(2, 3);
+  picture.SetSprite(SolidSprite("fox", 3, 2, {255, 0, 0, 255}));
+  AssetIO::WritePixelPicture(root, "fox", picture);
+  auto read = AssetIO::ReadPixelPicture(root, "fox");
+  EXPECT_EQ(read->GetBoardWidth(), 3);
+  EXPECT_EQ(read->GetBoardHeight(), 2);
+  EXPECT_EQ(read->GetPixelCount(), 3);
+  ASSERT_EQ(read->GetColorDatas().size(), 2u);
+  EXPECT_EQ(read->GetColorDatas()[0].Coordinates, (std::vector<GridPos>{{0, 0}, {0, 1}}));
+  EXPECT_TRUE(read->GetColorDatas()[1].Color.Same({0, 0, 1, 1}));
+  ASSERT_TRUE(read->GetPicture());
+  EXPECT_EQ(read->GetPicture()->texture->GetPixel(2, 1), (Rgba8{255, 0, 0, 255}));
+  EXPECT_THROW(AssetIO::WritePixelPicture(root, "../fox", picture), AssetError);
+}

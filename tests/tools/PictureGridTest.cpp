@@ -147,9 +147,9 @@ TEST(LevelCreator, DealsAnchorsFirstThenBackwardsRoundTheTargets) {
   ASSERT_EQ(targets.size(), 3u);
   const std::vector<std::vector<int>> expected{{0, 5, 8}, {1, 4, 7}, {2, 3, 6, 9}};
   for (size_t t = 0; t < 3; ++t) {
-    EXPECT_EQ(targets[t].AnchorPoint, p[t]);
+    EXPECT_EQ(targets[t].AnchorPosition, p[t]);
     std::vector<int> got;
-    for (Vec3 c : targets[t].ChildPoints) got.push_back(int(c.x));
+    for (Vec3 c : targets[t].ChildPositions) got.push_back(int(c.x));
     EXPECT_EQ(got, expected[t]);
   }
   EXPECT_EQ(LevelCreator::DealPoints(3, {p[0], p[1]}).size(), 2u);
@@ -187,5 +187,5 @@ TEST(LevelCreator, MinPointCountMakesTheGridDenserNotTheTargetsMore) {
   EXPECT_FLOAT_EQ(creator.GetRadiuses()[0], 1.15f);
   auto targets = creator.CreateTargets(0, 2);
   ASSERT_EQ(targets.size(), 2u);
-  EXPECT_EQ(targets[0].ChildPoints.size() + targets[1].ChildPoints.size(), 9u);
+  EXPECT_EQ(targets[0].ChildPositions.size() + targets[1].ChildPositions.size(), 9u);
 }

@@ -1,3 +1,9 @@
-// Placeholder until the frame loop lands: accepts the common flags and exits.
-#include <cstdio>
-int main(int, char**) { return 0; }
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+  hl::AppOptions options;
+  if (auto code = hl::CommandLine::Parse(argc, argv, options)) return *code;
+  hl::App app(std::move(options));
+  return app.Run();
+}

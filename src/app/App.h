@@ -1,0 +1,46 @@
+#pragma once
+// The composition root: builds the one scene, the backend and the frame loop
+// from the command line, runs the loop and reports how the run ended.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "engine/Scene.h"
+
+namespace hl {
+
+class Backend;
+class FrameLoop;
+
+class App {
+ public:
+  explicit App(AppOptions options);
+  ~App();
+
+  // Runs to the end; the process exit code (0, or 1 with the reason logged).
+  int Run();
+
+  Scene& GetScene() { return scene_; }
+  const std::filesystem::path& GetDataDir() const { return dataDir_; }
+  const std::filesystem::path& GetAssetsDir() const { return assetsDir_; }
+
+  // The end state, one "name value" line each: frames, seed, time, input, and
+  // whatever the game adds. A replay must end in the same state as its run.
+  void AddState(std::string name, std::function<std::string()> value);
+  std::string GetState() const;
+
+ private:
+  AppOptions options_;
+  Scene scene_;
+  std::filesystem::path dataDir_;
+  std::filesystem::path assetsDir_;
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<FrameLoop> loop_;
+  std::vector<std::pair<std::string, std::function<std::string()>>> state_;
+};
+
+}  // namespace hl

@@ -1,0 +1,28 @@
+#pragma once
+// What the command line asks of a run.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace hl {
+
+struct AppOptions {
+  bool headless = false;
+  uint64_t frames = 0;           // 0: until the window closes or the script ends
+  std::optional<float> dt;       // the fixed step; 1/60 s unless a script sets it
+  std::optional<uint64_t> seed;  // from the clock when not given
+  std::string dataDir;           // empty: HUELOOP_DATA_DIR, then the XDG data folder
+  std::string assets;            // empty: "assets" beside the executable
+  std::string script;
+  std::string record;
+  std::string replay;
+  std::string screenshot;
+  std::string stateOut;
+  LogLevel log = LogLevel::Warning;
+
+  static constexpr float kDefaultStep = 1.0f / 60.0f;
+};
+
+}  // namespace hl

@@ -1,0 +1,62 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+
+namespace hl {
+
+void DrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+  clips_.clear();
+  clipStack_.clear();
+}
+
+DrawBatch& DrawList::BatchFor(const Texture* texture) {
+  const int clip = clipStack_.empty() ? -1 : clipStack_.back();
+  if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip) {
+    DrawBatch b;
+    b.texture = texture;
+    b.clip = clip;
+    b.firstVertex = int(vertices_.size());
+    b.firstIndex = int(indices_.size());
+    batches_.push_back(b);
+  }
+  return batches_.back();
+}
+
+void DrawList::AddQuad(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Rgba8 color) {
+  DrawBatch& b = BatchFor(texture);
+  const int base = b.vertexCount;
+  for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], color, uvs[i]});
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  b.vertexCount += 4;
+  b.indexCount += 6;
+}
+
+void DrawList::AddTriangles(const Texture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  DrawBatch& b = BatchFor(texture);
+  const int base = b.vertexCount;
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (int i : indices) indices_.push_back(base + i);
+  b.vertexCount += int(vertices.size());
+  b.indexCount += int(indices.size());
+}
+
+void DrawList::PushClip(PixelRect rect) {
+  if (!clipStack_.empty()) {
+    const PixelRect& o = clips_[clipStack_.back()];
+    int x0 = std::max(rect.x, o.x), y0 = std::max(rect.y, o.y);
+    int x1 = std::min(rect.x + rect.w, o.x + o.w), y1 = std::min(rect.y + rect.h, o.y + o.h);
+    rect = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  }
+  clips_.push_back(rect);
+  clipStack_.push_back(int(clips_.size()) - 1);
+}
+
+void DrawList::PopClip() {
+  if (!clipStack_.empty()) clipStack_.pop_back();
+}
+
+}  // namespace hl

@@ -1,0 +1,110 @@
+#include "engine/Png.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Log.h"
+
+namespace hl {
+namespace {
+
+// An SDL stream that appends to a byte vector.
+SDL_RWops* VectorWriter(std::vector<uint8_t>& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->hidden.unknown.data1 = &out;
+  rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t n) -> size_t {
+    auto* v = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
+    const auto* b = static_cast<const uint8_t*>(p);
+    v->insert(v->end(), b, b + size * n);
+    return n;
+  };
+  rw->size = [](SDL_RWops* ctx) -> Sint64 { return Sint64(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size()); };
+  rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
+    return Sint64(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->close = [](SDL_RWops* ctx) -> int {
+    SDL_FreeRW(ctx);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Png::Encode(const Texture& texture) {
+  std::vector<uint8_t> out;
+  if (texture.Width() == 0 || texture.Height() == 0) return out;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(texture.Pixels()), texture.Width(),
+                                                      texture.Height(), 32, texture.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return out;
+  SDL_RWops* rw = VectorWriter(out);
+  const bool ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
+  SDL_FreeSurface(s);
+  if (!ok) {
+    HL_LOG(Warning, "PNG encoding failed: " << IMG_GetError());
+    out.clear();
+  }
+  return out;
+}
+
+TexturePtr Png::Decode(std::span<const uint8_t> bytes, std::string name) {
+  if (bytes.size() < 8) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (!rw) return nullptr;
+  if (!IMG_isPNG(rw)) {
+    SDL_RWclose(rw);
+    return nullptr;
+  }
+  SDL_Surface* s = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
+  if (!s) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (!rgba) return nullptr;
+  auto tex = std::make_shared<Texture>(rgba->w, rgba->h, std::move(name));
+  for (int y = 0; y < rgba->h; ++y)
+    SDL_memcpy(tex->Pixels() + size_t(y) * rgba->w, static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
+               size_t(rgba->w) * 4);
+  SDL_FreeSurface(rgba);
+  tex->MarkDirty();
+  return tex;
+}
+
+bool Png::Save(const std::string& path, const Texture& texture) {
+  const std::vector<uint8_t> bytes = Encode(texture);
+  if (bytes.empty()) return false;
+  const std::string tmp = path + ".tmp";
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) {
+    HL_LOG(Warning, "cannot write " << tmp);
+    return false;
+  }
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = ::fsync(fileno(f)) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  std::error_code ec;
+  if (ok) std::filesystem::rename(tmp, path, ec);
+  if (!ok || ec) {
+    std::filesystem::remove(tmp, ec);
+    HL_LOG(Warning, "cannot write " << path);
+    return false;
+  }
+  return true;
+}
+
+TexturePtr Png::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Decode(bytes, std::filesystem::path(path).stem().string());
+}
+
+}  // namespace hl

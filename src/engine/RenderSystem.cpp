@@ -1,0 +1,189 @@
+#include "engine/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/ScreenCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+
+namespace hl {
+namespace {
+
+static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawVertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+// One flag per live renderer: uploads made on a renderer that is gone must
+// not be destroyed again (SDL destroyed them with it).
+std::map<SDL_Renderer*, std::shared_ptr<bool>>& Renderers() {
+  static std::map<SDL_Renderer*, std::shared_ptr<bool>> renderers;
+  return renderers;
+}
+
+struct GpuTexture {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  uint64_t version = 0;
+  std::shared_ptr<bool> alive;
+  ~GpuTexture() {
+    if (texture && *alive) SDL_DestroyTexture(texture);
+  }
+};
+
+SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& t) {
+  if (t.Width() == 0 || t.Height() == 0) return nullptr;
+  auto gpu = std::static_pointer_cast<GpuTexture>(t.gpu);
+  if (!gpu || gpu->renderer != renderer || !*gpu->alive) {
+    auto& alive = Renderers()[renderer];
+    if (!alive) alive = std::make_shared<bool>(true);
+    gpu = std::make_shared<GpuTexture>();
+    gpu->renderer = renderer;
+    gpu->alive = alive;
+    gpu->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.Width(), t.Height());
+    if (!gpu->texture) {
+      HL_LOG(Warning, "texture " << t.GetName() << " " << t.Width() << "x" << t.Height() << ": " << SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(gpu->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu->texture, SDL_ScaleModeLinear);
+    t.gpu = gpu;
+  }
+  if (gpu->version != t.Version()) {
+    SDL_UpdateTexture(gpu->texture, nullptr, t.Pixels(), t.Width() * 4);
+    gpu->version = t.Version();
+    t.ClearDirty();
+  }
+  return gpu->texture;
+}
+
+void CollectWorld(Node& node, std::vector<Renderer*>& world, std::vector<ui::Canvas*>& canvases) {
+  if (!node.IsActiveSelf()) return;
+  for (auto& c : node.GetComponents()) {
+    if (auto* canvas = dynamic_cast<ui::Canvas*>(c.get())) {
+      canvases.push_back(canvas);
+      return;  // its tree is drawn by the UI pass
+    }
+  }
+  for (auto& c : node.GetComponents())
+    if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->IsEnabled()) world.push_back(r);
+  for (auto& child : node.GetChildren()) CollectWorld(*child, world, canvases);
+}
+
+void SubmitUi(Node& node, DrawList& out, const ViewTransform& view, int height) {
+  if (!node.IsActiveSelf()) return;
+  const bool clip = node.GetComponent<ui::RectMask>() != nullptr;
+  if (clip) {
+    const Rect r = ui::RectTransform::Of(node).GetScreenRect();
+    const int x0 = int(std::floor(r.x)), y0 = int(std::floor(height - (r.y + r.h)));
+    out.PushClip({x0, y0, int(std::ceil(r.x + r.w)) - x0, int(std::ceil(height - r.y)) - y0});
+  }
+  for (auto& c : node.GetComponents())
+    if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->IsEnabled()) r->Submit(out, view);
+  for (auto& child : node.GetChildren()) SubmitUi(*child, out, view, height);
+  if (clip) out.PopClip();
+}
+
+}  // namespace
+
+ViewTransform RenderSystem::WorldView(const Camera& camera, int width, int height) {
+  const Vec3 eye = camera.GetNode().GetWorldPosition();
+  const float size = camera.GetOrthographicSize();
+  const float ppuY = height / (2 * size);
+  const float ppuX = width / (2 * size * camera.GetAspect());
+  return {ppuX, width * 0.5f - eye.x * ppuX, -ppuY, height * 0.5f + eye.y * ppuY};
+}
+
+void RenderSystem::Collect(Node& root, const Camera* camera, int width, int height, DrawList& out) {
+  out.Clear();
+  std::vector<Renderer*> world;
+  std::vector<ui::Canvas*> canvases;
+  CollectWorld(root, world, canvases);
+  if (camera) {
+    struct Item {
+      Renderer* r;
+      int queue, order;
+      float z;
+    };
+    std::vector<Item> items;
+    items.reserve(world.size());
+    for (Renderer* r : world)
+      if (r->GetNode().IsActiveInHierarchy())
+        items.push_back({r, r->GetRenderQueue(), r->GetSortingOrder(), r->GetNode().GetWorldPosition().z});
+    // Scene order breaks ties, so equal sprites keep a stable order.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.queue != b.queue) return a.queue < b.queue;
+      if (a.order != b.order) return a.order < b.order;
+      return a.z > b.z;
+    });
+    const ViewTransform view = WorldView(*camera, width, height);
+    for (const Item& it : items) it.r->Submit(out, view);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](ui::Canvas* a, ui::Canvas* b) { return a->GetSortingOrder() < b->GetSortingOrder(); });
+  const ViewTransform screen{1, 0, -1, float(height)};
+  for (ui::Canvas* canvas : canvases) {
+    if (!canvas->GetNode().IsActiveInHierarchy()) continue;
+    canvas->Layout();
+    SubmitUi(canvas->GetNode(), out, screen, height);
+  }
+}
+
+void RenderSystem::Play(SDL_Renderer* renderer, const DrawList& list) {
+  const auto& verts = list.Vertices();
+  const auto& idx = list.Indices();
+  int clip = -2;
+  for (const DrawBatch& b : list.Batches()) {
+    if (b.clip >= 0 && (list.Clips()[size_t(b.clip)].w <= 0 || list.Clips()[size_t(b.clip)].h <= 0)) continue;
+    if (b.clip != clip) {
+      clip = b.clip;
+      if (clip < 0) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+      } else {
+        const PixelRect& c = list.Clips()[size_t(clip)];
+        SDL_Rect r{c.x, c.y, c.w, c.h};
+        SDL_RenderSetClipRect(renderer, &r);
+      }
+    }
+    SDL_Texture* tex = b.texture ? Upload(renderer, *b.texture) : nullptr;
+    if (b.texture && !tex) continue;
+    SDL_RenderGeometry(renderer, tex, reinterpret_cast<const SDL_Vertex*>(verts.data() + b.firstVertex), b.vertexCount,
+                       idx.data() + b.firstIndex, b.indexCount);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void RenderSystem::ForgetRenderer(SDL_Renderer* renderer) {
+  auto& all = Renderers();
+  if (auto it = all.find(renderer); it != all.end()) {
+    *it->second = false;
+    all.erase(it);
+  }
+}
+
+void RenderSystem::Draw(SDL_Renderer* renderer, Scene& scene, const Camera* camera, int width, int height) {
+  if (Screen::Width() != width || Screen::Height() != height) Screen::SetSize(width, height);
+  static DrawList list;  // reused: its buffers keep their capacity between frames
+  Collect(scene.Root(), camera, width, height, list);
+  const Rgba8 bg = Rgba8::From(camera ? camera->GetBackgroundColor() : Color::Black());
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, bg.a);
+  SDL_RenderClear(renderer);
+  Play(renderer, list);
+  ScreenCapture::Serve(width, height, [renderer](int x, int y, int w, int h) -> TexturePtr {
+    auto tex = std::make_shared<Texture>(w, h, "screen");
+    SDL_Rect r{x, y, w, h};
+    if (SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, tex->Pixels(), w * 4) != 0) return nullptr;
+    tex->MarkDirty();
+    return tex;
+  });
+}
+
+}  // namespace hl

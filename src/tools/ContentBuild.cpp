@@ -1,0 +1,285 @@
+#include "tools/ContentBuild.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/Random.h"
+#include "flow/AssetIO.h"
+#include "tools/ContentError.h"
+#include "tools/LevelCreator.h"
+#include "tools/SvgPicture.h"
+
+namespace hl {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+// The same content always deals the same random board cells.
+constexpr uint64_t kBuildSeed = 1;
+constexpr int kDefaultMinPointCount = 40;
+
+// A JSON value with the file and the path to it, for messages.
+struct Field {
+  const Json& json;
+  std::string file, path;
+
+  Field operator[](const std::string& key) const {
+    if (!json.is_object()) Fail("an object");
+    auto it = json.find(key);
+    if (it == json.end()) throw ContentError(file, Join(key), "missing");
+    return {*it, file, Join(key)};
+  }
+  bool Has(const std::string& key) const { return json.is_object() && json.contains(key); }
+  Field At(size_t i) const { return {json.at(i), file, path + "[" + std::to_string(i) + "]"}; }
+  size_t Size() const {
+    if (!json.is_array()) Fail("a list");
+    return json.size();
+  }
+  int Int(int least) const {
+    if (!json.is_number_integer()) Fail("a whole number");
+    const long long v = json.get<long long>();
+    if (v < least || v > 1000000) Fail("a whole number of at least " + std::to_string(least));
+    return int(v);
+  }
+  std::string String() const {
+    if (!json.is_string()) Fail("a text");
+    return json.get<std::string>();
+  }
+  [[noreturn]] void Fail(const std::string& expected) const {
+    throw ContentError(file, path, "must be " + expected);
+  }
+  std::string Join(const std::string& key) const { return path.empty() ? key : path + "." + key; }
+};
+
+Json ReadJson(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(file.string(), "", "cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return Json::parse(text.str());
+  } catch (const Json::parse_error& e) {
+    throw ContentError(file.string(), "", std::string("malformed JSON: ") + e.what());
+  }
+}
+
+// A plain name: no folder, no dots to climb with.
+std::string SafeName(const Field& f) {
+  const std::string name = f.String();
+  const bool ok = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+  }) && name.find("..") == std::string::npos && name[0] != '.';
+  if (!ok) f.Fail("a plain file name (letters, digits, '-', '_', '.')");
+  return name;
+}
+
+Color ParseHex(const Field& f) {
+  const std::string s = f.String();
+  if (s.size() != 7 || s[0] != '#' || !std::all_of(s.begin() + 1, s.end(), ::isxdigit)) f.Fail("a colour like \"#a1b2c3\"");
+  const unsigned v = unsigned(std::stoul(s.substr(1), nullptr, 16));
+  return {float(v >> 16) / 255.0f, float((v >> 8) & 255) / 255.0f, float(v & 255) / 255.0f, 1};
+}
+
+// Rows top first, cells split by spaces: a colour key, "#" for a block, "?"
+// for a random colour.
+BoardMap ParseBoard(const Field& board, const std::map<char, int>& keys, int& width, int& height) {
+  std::vector<std::vector<std::string>> rows;
+  for (size_t r = 0; r < board.Size(); ++r) {
+    std::istringstream line(board.At(r).String());
+    std::vector<std::string> cells;
+    for (std::string cell; line >> cell;) cells.push_back(cell);
+    if (cells.empty()) board.At(r).Fail("a row of cells");
+    if (!rows.empty() && cells.size() != rows[0].size())
+      board.At(r).Fail("as long as the first row (" + std::to_string(rows[0].size()) + " cells)");
+    rows.push_back(std::move(cells));
+  }
+  if (rows.empty()) board.Fail("a list of rows");
+  height = int(rows.size());
+  width = int(rows[0].size());
+  std::vector<std::vector<int>> columns(width, std::vector<int>(height));
+  for (int r = 0; r < height; ++r)
+    for (int x = 0; x < width; ++x) {
+      const std::string& cell = rows[r][x];
+      int code;
+      if (cell == "#") code = CellCode::Block;
+      else if (cell == "?") code = Random::Range(0, int(keys.size()));
+      else if (cell.size() == 1 && keys.count(cell[0])) code = keys.at(cell[0]);
+      else board.At(r).Fail("cells that are colour keys, \"#\" or \"?\" (found \"" + cell + "\")");
+      columns[x][height - 1 - r] = code;
+    }
+  return BoardMap::FromColumns(std::move(columns));
+}
+
+struct BuiltGroup {
+  HeadLevelDataP group;
+  SpritePtr blackWhite;
+};
+
+SpritePtr BlackWhite(const SvgPicture& pic, const std::map<std::string, Color>& colors, int index) {
+  auto composite = pic.Composite(colors);
+  for (int y = 0; y < composite->Height(); ++y)
+    for (int x = 0; x < composite->Width(); ++x) {
+      Rgba8 p = composite->GetPixel(x, y);
+      const float lum = (0.299f * p.r + 0.587f * p.g + 0.114f * p.b) / 255.0f;
+      const uint8_t v = uint8_t(std::lround((0.3f + 0.7f * lum) * 255.0f));
+      composite->SetPixel(x, y, {v, v, v, p.a});
+    }
+  return SvgPicture::CropToSprite(*composite, std::to_string(index));
+}
+
+BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int groupId, int& levelNum) {
+  const fs::path file = contentDir / "groups" / (name + ".json");
+  const Json json = ReadJson(file);
+  const Field root{json, file.string(), ""};
+  const SvgPicture pic = SvgPicture::Load((contentDir / "pictures" / SafeName(root["picture"])).string());
+  const int minPoints = root.Has("minPointCount") ? root["minPointCount"].Int(1) : kDefaultMinPointCount;
+  const Field levels = root["levels"];
+  if (levels.Size() != pic.GetLevels().size())
+    levels.Fail(std::to_string(pic.GetLevels().size()) + " levels long, one per level group of " + pic.GetPath());
+
+  std::map<std::string, Color> finished;
+  std::vector<LevelDataPPtr> built;
+  for (size_t s = 0; s < levels.Size(); ++s) {
+    const Field level = levels.At(s);
+    const Field colors = level["colors"];
+    const SvgPicture::Level& svgLevel = pic.GetLevels()[s];
+    std::set<std::string> unpainted(svgLevel.parts.begin(), svgLevel.parts.end());
+    std::map<char, int> keys;
+    std::vector<ColorModel> entries;
+    std::vector<SpriteOutline> outlines;
+    std::vector<int> counts;
+    auto atlas = std::make_shared<SpriteAtlas>();
+    for (size_t k = 0; k < colors.Size(); ++k) {
+      const Field c = colors.At(k);
+      const std::string key = c["key"].String();
+      if (key.size() != 1 || key == "#" || key == "?" || std::isspace(static_cast<unsigned char>(key[0])))
+        c["key"].Fail("one character other than \"#\" and \"?\"");
+      if (keys.count(key[0])) c["key"].Fail("unique in the level");
+      keys[key[0]] = int(k);
+      const std::string part = c["part"].String();
+      if (!pic.HasPart(part)) throw ContentError(file.string(), c["part"].path, "no part \"" + part + "\" in " + pic.GetPath());
+      if (!unpainted.erase(part))
+        throw ContentError(file.string(), c["part"].path,
+                           "\"" + part + "\" is not in group " + svgLevel.id + " of " + pic.GetPath() + ", or is painted twice");
+      ColorModel entry;
+      entry.Color = c.Has("color") ? ParseHex(c["color"]) : pic.PartColor(part);
+      entry.ColorCount = c["count"].Int(1);
+      SpritePtr sprite = SvgPicture::CropToSprite(*pic.PartTexture(part), std::to_string(k + 1));
+      outlines.push_back(SpriteOutline::FromSprite(*sprite));
+      atlas->Add(sprite);
+      counts.push_back(entry.ColorCount);
+      finished[part] = entry.Color;
+      entries.push_back(std::move(entry));
+    }
+    if (!unpainted.empty())
+      throw ContentError(file.string(), colors.path, "part \"" + *unpainted.begin() + "\" of " + svgLevel.id + " has no colour");
+
+    LevelCreator creator;
+    creator._minPointCount = minPoints;
+    creator.CreatePoints(outlines, counts);
+    for (size_t k = 0; k < entries.size(); ++k) {
+      entries[k].Positions = creator.CreateTargets(int(k), counts[k]);
+      entries[k].Radius = creator.GetRadiuses()[k];
+      if (int(entries[k].Positions.size()) < counts[k])
+        throw ContentError(file.string(), colors.At(k).Join("count"),
+                           "part \"" + colors.At(k)["part"].String() + "\" is too small for " +
+                               std::to_string(counts[k]) + " paint targets");
+    }
+    int width = 0, height = 0;
+    BoardMap map = ParseBoard(level["board"], keys, width, height);
+    auto data = std::make_shared<LevelDataP>();
+    data->Init(width, height, std::move(map), std::move(entries), atlas, level["moves"].Int(1), levelNum++,
+               std::nullopt, std::nullopt, false, {});
+    data->SetHeadLevelDataId(groupId);
+    built.push_back(std::move(data));
+  }
+  SpritePtr linear = SvgPicture::CropToSprite(*pic.LineArtTexture(), "Linear");
+  return {HeadLevelDataP(groupId, std::move(built), std::move(linear)), BlackWhite(pic, finished, groupId)};
+}
+
+LevelNumsData MapRow(const Field& row, const HeadLevelDataP& group) {
+  LevelNumsData d;
+  for (const LevelDataPPtr& level : group.GetLevelDataPs()) {
+    const int shown = level->GetLevelNum() + 1;
+    if (d.LevelNums.empty() || d.LevelNums.back() != shown) d.LevelNums.push_back(shown);
+  }
+  d.BgW = row["bgWidth"].Int(0);
+  d.BgH = row["bgHeight"].Int(0);
+  d.CellH = row["cellHeight"].Int(0);
+  const std::string dir = row["direction"].String();
+  if (dir != "Left" && dir != "Right") row["direction"].Fail("\"Left\" or \"Right\"");
+  d.CellDirect = dir == "Left" ? CellDirect::Left : CellDirect::Right;
+  const Field shift = row["contentShift"];
+  if (!shift.json.is_number_integer()) shift.Fail("a whole number");
+  d.ContentShift = shift.json.get<int>();
+  const Field steps = row["stepPositions"];
+  for (size_t i = 0; i < steps.Size(); ++i) {
+    if (!steps.At(i).json.is_number_integer()) steps.At(i).Fail("a whole number");
+    d.StepLocalPositions.push_back(steps.At(i).json.get<int>());
+  }
+  if (d.StepLocalPositions.size() != d.LevelNums.size())
+    steps.Fail("one position per level of the group (" + std::to_string(d.LevelNums.size()) + ")");
+  return d;
+}
+
+void WriteAll(const fs::path& contentDir, const fs::path& out) {
+  Random::Seed(kBuildSeed);
+  const fs::path mapFile = contentDir / "map.json";
+  const Json mapJson = ReadJson(mapFile);
+  const Field groups = Field{mapJson, mapFile.string(), ""}["groups"];
+  if (groups.Size() == 0) groups.Fail("a list of at least one group");
+  HeadLevelNumerationDataP map;
+  BlackWhitePictureData pictures;
+  std::set<std::string> seen;
+  int levelNum = 0;
+  for (size_t g = 0; g < groups.Size(); ++g) {
+    const Field row = groups.At(g);
+    const std::string name = SafeName(row["group"]);
+    if (!seen.insert(name).second) row["group"].Fail("named once");
+    BuiltGroup built = BuildGroup(contentDir, name, int(g), levelNum);
+    AssetIO::WriteHeadLevelData(out, built.group);
+    map.LevelNumsDatas.push_back(MapRow(row, built.group));
+    pictures.BlackWhiteSprites.push_back(built.blackWhite);
+  }
+  AssetIO::WriteLevelMap(out, map);
+  AssetIO::WriteBlackWhitePictures(out, pictures);
+
+  const fs::path sceneFile = contentDir / "scene.json";
+  const Json scene = ReadJson(sceneFile);
+  if (!scene.is_object()) throw ContentError(sceneFile.string(), "", "must be an object of settings");
+  std::ofstream sceneOut(out / "scene.json", std::ios::binary);
+  sceneOut << scene.dump(1) << '\n';
+  if (!sceneOut) throw ContentError((out / "scene.json").string(), "", "cannot be written");
+}
+
+}  // namespace
+
+void ContentBuild::Build(const fs::path& contentDir, const fs::path& outDir) {
+  const fs::path target = fs::absolute(outDir).lexically_normal();
+  const fs::path parent = target.parent_path();
+  fs::create_directories(parent);
+  const std::string tag = ".tmp-" + std::to_string(::getpid());
+  const fs::path temp = parent / (target.filename().string() + tag);
+  const fs::path old = parent / (target.filename().string() + ".old" + tag);
+  fs::remove_all(temp);
+  fs::create_directories(temp);
+  try {
+    WriteAll(contentDir, temp);
+  } catch (...) {
+    fs::remove_all(temp);
+    throw;
+  }
+  // Swap the finished folder in; the old one goes only once the new one stands.
+  if (fs::exists(target)) fs::rename(target, old);
+  fs::rename(temp, target);
+  fs::remove_all(old);
+}
+
+}  // namespace hl

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/DataDir.h"
+#include "engine/Input.h"
+#include "engine/Texture.h"
+#include "engine/Time.h"
+
+using namespace hl;
+namespace fs = std::filesystem;
+
+namespace {
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("hl_app_" + std::to_string(getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Write(const std::string& name, const std::string& text) const {
+    std::ofstream(Path(name), std::ios::binary) << text;
+    return Path(name);
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Runs the game as its own process; stderr lands in err_.
+  int Game(const std::string& args, const std::string& wrapper = {}) {
+    std::string cmd = wrapper + " '" HUELOOP_GAME_EXE "' --data-dir '" + Path("data") + "' " + args + " 2>'" +
+                      Path("stderr") + "' >/dev/null";
+    int status = std::system(cmd.c_str());
+    err_ = Read(Path("stderr"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  static std::map<std::string, std::string> State(const std::string& text) {
+    std::map<std::string, std::string> state;
+    std::istringstream in(text);
+    std::string name, value;
+    while (in >> name >> value) state[name] = value;
+    return state;
+  }
+  // Reads a PNG back; the colour at (x, y) from the top-left.
+  static SDL_Surface* LoadPng(const std::string& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    return s;
+  }
+  static Rgba8 Pixel(SDL_Surface* s, int x, int y) {
+    auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+  }
+
+  fs::path dir_;
+  std::string err_;
+};
+
+// What the game saw of the pointer, frame by frame.
+struct PointerProbe : Component {
+  struct Seen {
+    uint64_t frame;
+    bool down, held, up;
+    Vec2 at;
+    friend bool operator==(const Seen&, const Seen&) = default;
+  };
+  std::vector<Seen>* seen;
+  explicit PointerProbe(std::vector<Seen>* s) : seen(s) {}
+  bool WantsUpdate() const override { return true; }
+  void Update() override {
+    if (Input::GetPointer() || Input::GetPointerDown() || Input::GetPointerUp())
+      seen->push_back({Time::FrameCount(), Input::GetPointerDown(), Input::GetPointer(), Input::GetPointerUp(),
+                       Input::GetPointerPosition()});
+  }
+};
+
+const char* kDrag =
+    "# press, drag three dots to the right, release\n"
+    "0.1 down 200 700\n"
+    "f10 move 320 700\n"
+    "f11 move 440 700\n"
+    "f12 up 440 700\n"
+    "0.5 key escape\n";
+
+}  // namespace
+
+TEST_F(AppTest, HeadlessRunOfNFramesInProcess) {
+  AppOptions o;
+  o.headless = true;
+  o.frames = 45;
+  o.seed = 9;
+  o.dataDir = Path("data");
+  App app(o);
+  EXPECT_EQ(app.GetDataDir(), dir_ / "data");
+  ASSERT_EQ(app.Run(), 0);
+  auto state = State(app.GetState());
+  EXPECT_EQ(state["frames"], "45");
+  EXPECT_EQ(state["seed"], "9");
+  EXPECT_NEAR(std::stod(state["time"]), 45.0 / 60.0, 1e-5);
+}
+
+TEST_F(AppTest, ScriptedDragReachesInputWithItsEdges) {
+  AppOptions o;
+  o.headless = true;
+  o.script = Write("drag.txt", kDrag);
+  o.dataDir = Path("data");
+  App app(o);
+  std::vector<PointerProbe::Seen> seen;
+  app.GetScene().Root().AddComponent<PointerProbe>(&seen);
+  ASSERT_EQ(app.Run(), 0);
+  // Headless is 1080 x 1920, the script's own screen: positions carry over as written.
+  const std::vector<PointerProbe::Seen> expected = {
+      {6, true, true, false, {200, 700}},  // 0.1 s at 1/60 s a frame
+      {7, false, true, false, {200, 700}},  {8, false, true, false, {200, 700}},
+      {9, false, true, false, {200, 700}},  {10, false, true, false, {320, 700}},
+      {11, false, true, false, {440, 700}}, {12, false, false, true, {440, 700}},
+  };
+  EXPECT_EQ(seen, expected);
+  // Without --frames the run ends with its script.
+  EXPECT_EQ(State(app.GetState())["frames"], "30");
+}
+
+TEST_F(AppTest, ARecordedRunReplaysToTheSameStateInAFreshProcess) {
+  const std::string script = Write("drag.txt", kDrag);
+  ASSERT_EQ(Game("--headless --frames 90 --seed 77 --dt 0.01 --script '" + script + "' --record '" + Path("run.txt") +
+                 "' --state-out '" + Path("recorded.txt") + "'"),
+            0)
+      << err_;
+  ASSERT_EQ(Game("--replay '" + Path("run.txt") + "' --state-out '" + Path("replayed.txt") + "'"), 0) << err_;
+  const std::string recorded = Read(Path("recorded.txt"));
+  EXPECT_EQ(Read(Path("replayed.txt")), recorded);
+  auto state = State(recorded);
+  EXPECT_EQ(state["frames"], "90");
+  EXPECT_EQ(state["seed"], "77");
+
+  // The input hash tells runs apart: no input, or the same input a frame later.
+  ASSERT_EQ(Game("--headless --frames 90 --seed 77 --dt 0.01 --state-out '" + Path("idle.txt") + "'"), 0) << err_;
+  std::string late = Read(script);
+  late.replace(late.find("f12 up"), 6, "f13 up");
+  ASSERT_EQ(Game("--headless --frames 90 --seed 77 --dt 0.01 --script '" + Write("late.txt", late) +
+                 "' --state-out '" + Path("late-state.txt") + "'"),
+            0)
+      << err_;
+  EXPECT_NE(State(Read(Path("idle.txt")))["input"], state["input"]);
+  EXPECT_NE(State(Read(Path("late-state.txt")))["input"], state["input"]);
+}
+
+TEST_F(AppTest, HeadlessScreenshotShowsTheScene) {
+  ASSERT_EQ(Game("--headless --frames 120 --screenshot '" + Path("shot.png") + "'"), 0) << err_;
+  SDL_Surface* shot = LoadPng(Path("shot.png"));
+  ASSERT_TRUE(shot) << IMG_GetError();
+  EXPECT_EQ(shot->w, 1080);
+  EXPECT_EQ(shot->h, 1920);
+  EXPECT_EQ(Pixel(shot, 10, 10), (Rgba8{250, 246, 238, 255}));   // background
+  EXPECT_EQ(Pixel(shot, 540, 500), (Rgba8{255, 255, 255, 255}));  // picture area
+  EXPECT_EQ(Pixel(shot, 180, 1045), (Rgba8{232, 93, 93, 255}));   // first dot
+  SDL_FreeSurface(shot);
+}
+
+TEST_F(AppTest, WindowOpensRunsAndClosesUnderXvfb) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  ASSERT_EQ(Game("--frames 30 --screenshot '" + Path("window.png") + "'",
+                 "xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER"),
+            0)
+      << err_;
+  SDL_Surface* shot = LoadPng(Path("window.png"));
+  ASSERT_TRUE(shot) << IMG_GetError();
+  EXPECT_EQ(shot->w, 540);
+  EXPECT_EQ(shot->h, 960);
+  EXPECT_EQ(Pixel(shot, 5, 5), (Rgba8{250, 246, 238, 255}));
+  EXPECT_EQ(Pixel(shot, 90, 522), (Rgba8{232, 93, 93, 255}));
+  SDL_FreeSurface(shot);
+}
+
+TEST_F(AppTest, WrongCommandLinesFailWithTheReason) {
+  const struct {
+    const char* args;
+    int code;
+    const char* says;
+  } cases[] = {
+      {"--headless --frames 120", 0, ""},
+      {"--bogus", 2, "--bogus"},
+      {"--headless --frames 0", 2, "--frames"},
+      {"--headless --frames 10 --dt 0", 2, "--dt"},
+      {"--headless --frames 10 --log loud", 2, "--log"},
+      {"--headless --frames 10 --script /nonexistent.txt", 2, "--script"},
+      {"--headless", 1, "--frames N"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Game(c.args), c.code) << c.args;
+    EXPECT_NE(err_.find(c.says), std::string::npos) << c.args << " said: " << err_;
+  }
+}
+
+TEST_F(AppTest, BadScriptsAndReplaysStopTheRun) {
+  const std::string bad = Write("bad.txt", "0 down 1 2\n0.5 wiggle\n");
+  EXPECT_EQ(Game("--headless --script '" + bad + "'"), 1);
+  EXPECT_NE(err_.find("bad.txt: line 2: unknown command \"wiggle\""), std::string::npos) << err_;
+  // A script is not a recording: a replay must carry its seed.
+  const std::string noSeed = Write("noseed.txt", "f1 down 1 2\n");
+  EXPECT_EQ(Game("--replay '" + noSeed + "'"), 1);
+  EXPECT_NE(err_.find("no seed"), std::string::npos) << err_;
+  EXPECT_EQ(Game("--replay '" + noSeed + "' --seed 4"), 2);
+  EXPECT_NE(err_.find("--seed"), std::string::npos) << err_;
+}
+
+TEST(DataDir, FlagThenEnvironmentThenXdgThenHome) {
+  using Env = std::map<std::string, std::string>;
+  const struct {
+    std::string flag;
+    Env env;
+    fs::path expected;
+  } cases[] = {
+      {"/flag", {{"HUELOOP_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/flag"},
+      {"", {{"HUELOOP_DATA_DIR", "/env"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/env"},
+      {"", {{"HUELOOP_DATA_DIR", ""}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/xdg/hueloop"},
+      {"", {{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/p"}}, "/home/p/.local/share/hueloop"},
+      {"", {{"HOME", "/home/p"}}, "/home/p/.local/share/hueloop"},
+      {"", {}, ""},
+  };
+  for (const auto& c : cases) {
+    auto env = [&](const char* name) -> const char* {
+      auto it = c.env.find(name);
+      return it == c.env.end() ? nullptr : it->second.c_str();
+    };
+    EXPECT_EQ(DataDir::Resolve(c.flag, env), c.expected) << c.expected;
+  }
+}

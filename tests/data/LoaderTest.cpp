@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "LevelFixture.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "flow/Loader.h"
+
+using namespace hl;
+using namespace hl::test;
+
+class LoaderTest : public TempAssets {
+ protected:
+  void SetUp() override {
+    TempAssets::SetUp();
+    Time::Reset();
+    Time::BeginFrame(0.016f);
+    auto level = SimpleLevel(0, 1);
+    AssetIO::WriteHeadLevelData(root, Group(1, {level, SimpleLevel(1, 1)}));
+  }
+  // The next frame of the loop, as far as loads care.
+  void NextFrame(AssetService& service) {
+    Time::BeginFrame(0.016f);
+    service.Pump();
+  }
+};
+
+TEST_F(LoaderTest, LoadCompletesOnALaterFrame) {
+  AssetService service(root);
+  LocalHeadLevelDataLoader loader(service);
+  auto request = loader.LoadHeadLevelData("LevelDataL1");
+  service.Pump();  // same frame: not yet
+  EXPECT_FALSE(request->IsDone());
+  NextFrame(service);
+  ASSERT_TRUE(request->IsDone());
+  ASSERT_TRUE(request->IsOk()) << request->GetError();
+  EXPECT_EQ(request->GetResult()->GetLevelId(), 1);
+  EXPECT_EQ(request->GetResult()->GetCountLevels(), 2);
+}
+
+TEST_F(LoaderTest, SameGroupTwiceIsOneAssetAndOneHandle) {
+  AssetService service(root);
+  LocalHeadLevelDataLoader loader(service);
+  auto first = loader.LoadHeadLevelData("LevelDataL1");
+  NextFrame(service);
+  auto second = loader.LoadHeadLevelData("LevelDataL1");
+  NextFrame(service);
+  ASSERT_TRUE(first->IsOk() && second->IsOk());
+  EXPECT_EQ(first->GetResult(), second->GetResult());
+  ASSERT_EQ(loader.GetHandles().size(), 1u);
+  EXPECT_EQ(loader.GetHandles().at("LevelDataL1"), first->GetHandle());  // the first handle stays
+  EXPECT_EQ(service.GetHandleCount(), 1u);  // the second was given back
+}
+
+TEST_F(LoaderTest, UnloadLetsTheAssetGoAndIgnoresUnknownIds) {
+  AssetService service(root);
+  LocalHeadLevelDataLoader loader(service);
+  loader.Unload("LevelDataL7");  // never loaded
+  loader.UnloadLevelData("nothing");
+  EXPECT_TRUE(loader.GetHandles().empty());
+
+  auto request = loader.LoadHeadLevelData("LevelDataL1");
+  NextFrame(service);
+  std::weak_ptr<const HeadLevelDataP> first = request->GetResult();
+  request.reset();
+  EXPECT_FALSE(first.expired());  // the handle keeps it
+  loader.Unload("LevelDataL1");
+  EXPECT_TRUE(loader.GetHandles().empty());
+  EXPECT_EQ(service.GetHandleCount(), 0u);
+  EXPECT_TRUE(first.expired());
+  loader.Unload("LevelDataL1");  // twice is harmless
+}
+
+TEST_F(LoaderTest, MissingIdFailsTheRequestNamingTheId) {
+  AssetService service(root);
+  LocalLevelDataLoader loader(service);
+  auto request = loader.LoadLevelData("Level42");
+  NextFrame(service);
+  ASSERT_TRUE(request->IsDone());
+  EXPECT_FALSE(request->IsOk());
+  EXPECT_NE(request->GetError().find("no asset with id \"Level42\""), std::string::npos) << request->GetError();
+  EXPECT_TRUE(loader.GetHandles().empty());
+}
+
+TEST_F(LoaderTest, LevelByNumberIsTheGroupsOwnStep) {
+  AssetService service(root);
+  LocalLevelDataLoader levels(service);
+  LocalHeadLevelDataLoader groups(service);
+  auto level = levels.LoadLevelData("Level1");
+  NextFrame(service);
+  ASSERT_TRUE(level->IsOk()) << level->GetError();
+  EXPECT_EQ(level->GetResult()->GetHEadLevelDataId(), 1);
+  auto group = groups.LoadHeadLevelData("LevelDataL" + std::to_string(level->GetResult()->GetHEadLevelDataId()));
+  NextFrame(service);
+  ASSERT_TRUE(group->IsOk());
+  EXPECT_EQ(group->GetResult()->GetLevelDataPs()[1].get(), level->GetResult().get());
+}
+
+TEST_F(LoaderTest, LoaderComponentPumpsEveryFrameAndOutlivesNoLoad) {
+  Scene scene;
+  auto* loader = &scene.Root().AddComponent<Loader>(root);
+  ASSERT_EQ(Loader::Instance, loader);
+  auto request = Loader::Instance->GetLocalHeadLevelDataLoader().LoadHeadLevelData("LevelDataL1");
+  Time::BeginFrame(0.016f);
+  scene.UpdateComponents();
+  ASSERT_TRUE(request->IsOk()) << request->GetError();
+  EXPECT_EQ(loader->GetLocalHeadLevelDataLoader().GetHandles().size(), 1u);
+
+  // A loader that dies with a load in flight is never called back.
+  AssetService service(root);
+  auto orphan = [&] {
+    LocalHeadLevelDataLoader shortLived(service);
+    return shortLived.LoadHeadLevelData("LevelDataL1");
+  }();
+  NextFrame(service);
+  EXPECT_TRUE(orphan->IsOk());
+  EXPECT_EQ(service.GetHandleCount(), 0u);
+}
+
+TEST_F(LoaderTest, WrongTypeForAnIdFails) {
+  AssetService service(root);
+  auto group = service.LoadAssetAsync<HeadLevelDataP>("LevelDataL1");
+  auto notALevel = service.LoadAssetAsync<LevelDataP>("LevelDataL1");
+  NextFrame(service);
+  EXPECT_TRUE(group->IsOk());
+  EXPECT_FALSE(notALevel->IsOk());
+  EXPECT_FALSE(notALevel->GetError().empty());
+}
+
+// The content the build made: every level id resolves to a step of its group.
+TEST(BuiltAssets, EveryLevelLoadsThroughTheLoader) {
+  std::filesystem::path assets = HUELOOP_ASSETS_DIR;
+  Time::Reset();
+  AssetService service(assets);
+  LocalLevelDataLoader levels(service);
+  std::vector<AssetRequestPtr<LevelDataP>> requests;
+  for (int n = 0; std::filesystem::exists(assets / (AssetIO::LevelDataId(n) + ".json")); ++n)
+    requests.push_back(levels.LoadLevelData(AssetIO::LevelDataId(n)));
+  ASSERT_FALSE(requests.empty());
+  Time::BeginFrame(0.016f);
+  service.Pump();
+  for (size_t n = 0; n < requests.size(); ++n) {
+    ASSERT_TRUE(requests[n]->IsOk()) << requests[n]->GetError();
+    EXPECT_EQ(requests[n]->GetResult()->GetLevelNum(), int(n));
+  }
+  EXPECT_EQ(levels.GetHandles().size(), requests.size());
+}

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "flow/AssetIO.h"
+#include "tools/ContentBuild.h"
+
+using namespace hl;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Spit(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// The alpha of a sprite's pixel under a picture-frame position.
+int AlphaAt(const Sprite& s, Vec3 p) {
+  const float px = p.x * s.pixelsPerUnit + s.pivot.x * s.rect.w;
+  const float py = s.rect.h - (p.y * s.pixelsPerUnit + s.pivot.y * s.rect.h);
+  const int x = int(px), y = int(py);
+  if (x < 0 || y < 0 || x >= int(s.rect.w) || y >= int(s.rect.h)) return 0;
+  return s.texture->GetPixel(int(s.rect.x) + x, int(s.rect.y) + y).a;
+}
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    path = fs::temp_directory_path() / ("hueloop-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                        "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+// Two parts in one level on a 100 x 100 canvas.
+const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+  <g id="level-1">
+    <rect id="back" x="0" y="0" width="100" height="100" fill="#336699"/>
+    <circle id="ball" cx="50" cy="50" r="30" fill="#ff9900"/>
+  </g>
+</svg>)";
+const char* kGroup = R"({"picture": "tiny.svg", "levels": [{"moves": 5,
+  "colors": [{"key": "B", "part": "back", "count": 6}, {"key": "O", "part": "ball", "count": 4}],
+  "board": ["B O B O B", "O B O B O", "B O # O B", "O B O B O", "B O B O B"]}]})";
+const char* kMap = R"({"groups": [{"group": "tiny", "bgWidth": 0, "bgHeight": 0, "cellHeight": 600,
+  "direction": "Left", "contentShift": 0, "stepPositions": [100]}]})";
+
+void WriteTinyContent(const fs::path& dir) {
+  Spit(dir / "pictures/tiny.svg", kSvg);
+  Spit(dir / "groups/tiny.json", kGroup);
+  Spit(dir / "map.json", kMap);
+  Spit(dir / "scene.json", "{}");
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+}  // namespace
+
+TEST(ContentBuild, StarterContentTargetsLieOnTheirPartsAndMatchTheGoals) {
+  const fs::path assets = HUELOOP_ASSETS_DIR;
+  auto map = AssetIO::ReadLevelMap(assets);
+  ASSERT_GE(map->LevelNumsDatas.size(), 1u);
+  auto pictures = AssetIO::ReadBlackWhitePictures(assets);
+  EXPECT_EQ(pictures->BlackWhiteSprites.size(), map->LevelNumsDatas.size());
+  for (size_t g = 0; g < map->LevelNumsDatas.size(); ++g) {
+    auto group = AssetIO::ReadHeadLevelData(assets, AssetIO::HeadLevelDataId(int(g)));
+    ASSERT_GE(group->GetCountLevels(), 3) << "group " << g;
+    ASSERT_LE(group->GetCountLevels(), 5) << "group " << g;
+    for (const LevelDataPPtr& level : group->GetLevelDataPs()) {
+      EXPECT_GE(level->GetBoardWidth(), 5);
+      EXPECT_LE(level->GetBoardWidth(), 8);
+      EXPECT_GE(level->GetBoardHeight(), 5);
+      EXPECT_LE(level->GetBoardHeight(), 8);
+      const auto& colors = level->GetColorModel();
+      for (size_t k = 0; k < colors.size(); ++k) {
+        SpritePtr part = level->GetSpriteAtlas()->GetSprite(std::to_string(k + 1));
+        ASSERT_TRUE(part);
+        EXPECT_EQ(int(colors[k].Positions.size()), colors[k].ColorCount);
+        EXPECT_GT(colors[k].Radius, 0);
+        for (const LevelPointData& t : colors[k].Positions) {
+          EXPECT_GT(AlphaAt(*part, t.AnchorPosition), 0) << "level " << level->GetLevelNum() << " part " << k + 1;
+          for (Vec3 c : t.ChildPositions)
+            EXPECT_GT(AlphaAt(*part, c), 0) << "level " << level->GetLevelNum() << " part " << k + 1 << " at " << c.x << "," << c.y;
+        }
+      }
+    }
+  }
+}
+
+TEST(ContentBuild, SameContentBuildsByteIdenticalAssets) {
+  TempDir tmp;
+  ContentBuild::Build(fs::path(HUELOOP_SOURCE_DIR) / "content", tmp.path / "a");
+  ContentBuild::Build(fs::path(HUELOOP_SOURCE_DIR) / "content", tmp.path / "b");
+  size_t files = 0;
+  for (const auto& e : fs::recursive_directory_iterator(tmp.path / "a")) {
+    if (!e.is_regular_file()) continue;
+    const fs::path rel = fs::relative(e.path(), tmp.path / "a");
+    ASSERT_TRUE(fs::exists(tmp.path / "b" / rel)) << rel;
+    EXPECT_EQ(Slurp(e.path()), Slurp(tmp.path / "b" / rel)) << rel;
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+}
+
+TEST(ContentBuild, TinyContentLoadsBack) {
+  TempDir tmp;
+  WriteTinyContent(tmp.path / "content");
+  ContentBuild::Build(tmp.path / "content", tmp.path / "out");
+  auto group = AssetIO::ReadHeadLevelData(tmp.path / "out", "LevelDataL0");
+  ASSERT_EQ(group->GetCountLevels(), 1);
+  const LevelDataP& level = *group->GetLevelDataPs()[0];
+  EXPECT_EQ(level.GetBoardMap().GetCode(0, 4), 0);  // top-left "B"
+  EXPECT_EQ(level.GetBoardMap().GetCode(1, 4), 1);  // "O"
+  EXPECT_EQ(level.GetBoardMap().GetCode(2, 2), CellCode::Block);
+  const auto& colors = level.GetColorModel();
+  EXPECT_TRUE(colors[1].Color.Same({1, 0.6f, 0, 1}));  // taken from the drawing
+  // The ball covers the middle of the back: no target of the back lands there.
+  for (const LevelPointData& t : colors[0].Positions)
+    for (Vec3 c : t.ChildPositions) EXPECT_GT(Vec3::Distance(c, {0, 0, 0}), 0.29f);
+  EXPECT_EQ(AssetIO::ReadLevelMap(tmp.path / "out")->LevelNumsDatas[0].LevelNums, (std::vector<int>{1}));
+}
+
+TEST(ContentBuild, BadInputNamesFileAndFieldAndLeavesTheOutputAlone) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+    const char* file;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"malformed JSON", [](const fs::path& d) { Spit(d / "groups/tiny.json", "{\"levels\": ["); }, "tiny.json", "malformed JSON"},
+      {"part missing from the drawing",
+       [](const fs::path& d) { Spit(d / "groups/tiny.json", Replace(kGroup, "\"ball\"", "\"moon\"")); }, "tiny.json",
+       "levels[0].colors[1].part"},
+      {"part without a colour",
+       [](const fs::path& d) {
+         Spit(d / "groups/tiny.json",
+              Replace(kGroup, R"(, {"key": "O", "part": "ball", "count": 4})", ""));
+       },
+       "tiny.json", "levels[0].colors"},
+      {"uneven board", [](const fs::path& d) { Spit(d / "groups/tiny.json", Replace(kGroup, "\"B O # O B\"", "\"B O #\"")); },
+       "tiny.json", "levels[0].board[2]"},
+      {"unknown cell", [](const fs::path& d) { Spit(d / "groups/tiny.json", Replace(kGroup, "\"B O # O B\"", "\"B O X O B\"")); },
+       "tiny.json", "levels[0].board[2]"},
+      {"more targets than the part holds",
+       [](const fs::path& d) { Spit(d / "groups/tiny.json", Replace(kGroup, "\"count\": 4", "\"count\": 90000")); },
+       "tiny.json", "levels[0].colors[1].count"},
+      {"SVG without level groups",
+       [](const fs::path& d) { Spit(d / "pictures/tiny.svg", Replace(kSvg, "level-1", "layer-1")); }, "tiny.svg", "level-1"},
+      {"SVG that is not XML", [](const fs::path& d) { Spit(d / "pictures/tiny.svg", "<svg"); }, "tiny.svg", "malformed"},
+      {"picture outside the pictures folder",
+       [](const fs::path& d) { Spit(d / "groups/tiny.json", Replace(kGroup, "\"tiny.svg\"", "\"../map.json\"")); },
+       "tiny.json", "picture"},
+      {"step positions that do not add up",
+       [](const fs::path& d) { Spit(d / "map.json", Replace(kMap, "[100]", "[100, 200]")); }, "map.json",
+       "groups[0].stepPositions"},
+      {"missing moves", [](const fs::path& d) { Spit(d / "groups/tiny.json", Replace(kGroup, "\"moves\": 5,", "")); },
+       "tiny.json", "levels[0].moves"},
+  };
+  for (const Case& c : cases) {
+    TempDir tmp;
+    WriteTinyContent(tmp.path / "content");
+    Spit(tmp.path / "out/keep.txt", "earlier build");
+    c.spoil(tmp.path / "content");
+    try {
+      ContentBuild::Build(tmp.path / "content", tmp.path / "out");
+      ADD_FAILURE() << c.what << ": built";
+    } catch (const std::exception& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(c.file), std::string::npos) << c.what << ": " << message;
+      EXPECT_NE(message.find(c.field), std::string::npos) << c.what << ": " << message;
+    }
+    EXPECT_EQ(Slurp(tmp.path / "out/keep.txt"), "earlier build") << c.what;
+    size_t entries = 0;
+    for (auto& e : fs::directory_iterator(tmp.path)) entries += e.path().filename() != "content";
+    EXPECT_EQ(entries, 1u) << c.what << ": a temporary folder was left behind";
+  }
+}
+
+TEST(ContentBuild, AuthorToolExitsNonZeroWithTheMessage) {
+  TempDir tmp;
+  WriteTinyContent(tmp.path / "content");
+  Spit(tmp.path / "content/map.json", "[");
+  const std::string log = (tmp.path / "log.txt").string();
+  const std::string cmd = std::string(HUELOOP_AUTHOR_EXE) + " build " + (tmp.path / "content").string() + " " +
+                          (tmp.path / "out").string() + " 2> " + log;
+  EXPECT_NE(std::system(cmd.c_str()), 0);
+  EXPECT_NE(Slurp(log).find("map.json"), std::string::npos);
+  EXPECT_FALSE(fs::exists(tmp.path / "out"));
+}
