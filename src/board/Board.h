@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BlockCellSprite.h"
 #include "board/Cell.h"
 #include "board/Grid.h"
 #include "engine/Node.h"

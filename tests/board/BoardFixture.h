@@ -64,7 +64,7 @@ inline LevelDataPPtr LevelFromText(const std::vector<std::string>& rows) {
       if (c != ' ') cells.back().push_back(c);
   }
   const int h = int(cells.size()), w = int(cells.front().size());
-  std::vector<std::vector<int>> columns(size_t(w), std::vector<int>(size_t(h)));
+  std::vector<std::vector<int>> columns(size_t(w), std::vector<int>(static_cast<size_t>(h)));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) columns[size_t(x)][size_t(y)] = CodeOf(cells[size_t(h - 1 - y)][size_t(x)]);
   std::vector<ColorModel> colors;

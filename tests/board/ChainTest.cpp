@@ -109,7 +109,9 @@ TEST_F(ChainDrag, LoopsCloseOnAnyEarlierNeighbourOfTheLastDotFromFourDotsOn) {
     EXPECT_EQ(Chain().GetLineRenderer().GetPositionCount(), int(Chain().GetUnionCells().size()));
     EXPECT_EQ(Chain().GetBacklight().IsEnabled(), c.closes);
     EXPECT_EQ(Chain().GetDynamicLR().GetPositionCount(), c.closes ? 0 : 2);
-    if (c.closes) EXPECT_EQ(ChainPositions().back(), c.path.back());
+    if (c.closes) {
+      EXPECT_EQ(ChainPositions().back(), c.path.back());
+    }
     Lift();
   }
 }
