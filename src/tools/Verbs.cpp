@@ -4,10 +4,11 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include "engine/Png.h"
 #include "tools/ContentBuild.h"
-#include "tools/PngFile.h"
 #include "tools/SvgPicture.h"
 
 namespace hl {
@@ -32,7 +33,7 @@ void AddVerbs(CLI::App& app) {
     if (!render->white)
       for (auto& level : pic.GetLevels())
         for (auto& part : level.parts) colors[part] = pic.PartColor(part);
-    WritePng(*pic.Composite(colors), render->out);
+    if (!Png::Save(render->out, *pic.Composite(colors))) throw std::runtime_error(render->out + ": cannot be written");
   });
 }
 

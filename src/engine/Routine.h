@@ -1,0 +1,117 @@
+#pragma once
+// Timed routines as C++20 coroutines. A routine is a function returning
+// Routine that waits with co_await:
+//
+//   Routine WinCount(int points) {
+//     for (int i = 1; i <= 100; ++i) {
+//       ShowFill(i / 100.0f);
+//       co_await WaitForSeconds{0.01f};  // scaled time
+//     }
+//     co_await NextFrame{};                // the next frame's routine pass
+//     co_await EndOfFrame{};               // after this frame has been drawn
+//     co_await WaitUntil{[this] { return _loaded; }};
+//     co_await FlyStars();                 // another routine, to its end
+//   }
+//   _routines.Start(WinCount(_points));   // a RoutineRunner member
+//
+// Nothing runs until a RoutineRunner starts it. Write routines as member or
+// free functions taking arguments by value: a lambda's captures do not live in
+// the routine.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace hl {
+
+class RoutineRunner;
+class Routines;
+
+namespace detail {
+struct RoutineTask;
+}
+
+// What the innermost waiting routine of a task waits for.
+struct RoutineWait {
+  enum Kind { None, Seconds, NextFrame, EndOfFrame, Until };
+  Kind kind = None;
+  double until = 0;   // Seconds: scaled time since start to reach
+  uint64_t mark = 0;  // NextFrame: frame number; EndOfFrame: pass number
+  std::function<bool()> condition;
+};
+
+class [[nodiscard]] Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_resume() const noexcept {}
+  };
+
+  struct promise_type {
+    detail::RoutineTask* task = nullptr;
+    Handle caller;  // the routine awaiting this one
+    RoutineWait wait;
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+
+  Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = {}; }
+  Routine& operator=(Routine&&) = delete;
+  ~Routine() {
+    if (h_) h_.destroy();
+  }
+
+  // Awaiting a routine runs it at once, inside the caller, to its end.
+  bool await_ready() const noexcept { return !h_ || h_.done(); }
+  std::coroutine_handle<> await_suspend(Handle caller);
+  void await_resume() const noexcept {}
+
+ private:
+  friend class Routines;
+  explicit Routine(Handle h) : h_(h) {}
+  Handle h_;
+};
+
+// Resumes on the first routine pass at least `seconds` of scaled time later
+// (never in the frame it was asked in, unless seconds <= 0). Time scale 0
+// holds it.
+struct WaitForSeconds {
+  float seconds = 0;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// Resumes on the next frame's routine pass.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// Resumes once the frame has been drawn (the next frame's, when asked after
+// this frame's end-of-frame pass).
+struct EndOfFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// Goes on at once when the condition holds, else checks it on every routine
+// pass until it does.
+struct WaitUntil {
+  std::function<bool()> condition;
+  bool await_ready() const { return condition(); }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+}  // namespace hl
