@@ -15,12 +15,14 @@
 #include "engine/Png.h"
 #include "engine/Random.h"
 #include "engine/RenderSystem.h"
+#include "engine/Routines.h"
 #include "engine/ReplayRecorder.h"
 #include "engine/Screen.h"
 #include "engine/ScreenCapture.h"
 #include "engine/Script.h"
 #include "engine/Store.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
 
 namespace hl {
 namespace {
@@ -49,6 +51,13 @@ std::string Hex(uint64_t v) {
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {
+  // A fresh start: what a test sets up between here and Run survives.
+  Log::SetLevel(options_.log);
+  Time::Reset();
+  Input::Reset();
+  Engine::Reset();
+  ScreenCapture::Reset();
+  Tweens::KillAll();
   dataDir_ = DataDir::Resolve(options_.dataDir);
   assetsDir_ = options_.assets.empty() ? DefaultAssets() : std::filesystem::path(options_.assets);
   PlainScene::Build(scene_.Root());
@@ -67,11 +76,6 @@ std::string App::GetState() const {
 }
 
 int App::Run() {
-  Log::SetLevel(options_.log);
-  Time::Reset();
-  Input::Reset();
-  Engine::Reset();
-  ScreenCapture::Reset();
 
   std::optional<Script> script;
   const bool replaying = !options_.replay.empty();
@@ -118,6 +122,9 @@ int App::Run() {
     return 1;
   }
   loop_ = std::make_unique<FrameLoop>(*backend_, scene_);
+  loop_->On(FramePhase::Update, Routines::Update);
+  loop_->On(FramePhase::Tweens, Tweens::Update);
+  loop_->On(FramePhase::EndOfFrame, Routines::EndOfFrame);
   loop_->SetDrawHook([this](SDL_Renderer* r, int w, int h) { RenderSystem::Draw(r, scene_, Camera::Main(), w, h); });
 
   ReplayRecorder recorder;

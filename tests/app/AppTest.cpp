@@ -13,8 +13,11 @@
 #include "app/DataDir.h"
 #include "engine/Input.h"
 #include "engine/Png.h"
+#include "engine/RoutineRunner.h"
+#include "engine/ScreenCapture.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
 
 using namespace hl;
 namespace fs = std::filesystem;
@@ -103,6 +106,33 @@ TEST_F(AppTest, HeadlessRunOfNFramesInProcess) {
   EXPECT_EQ(state["frames"], "45");
   EXPECT_EQ(state["seed"], "9");
   EXPECT_NEAR(std::stod(state["time"]), 45.0 / 60.0, 1e-5);
+}
+
+// Routines and tweens run in the game's loop, and a routine waiting for the
+// end of the frame sees it drawn, also headless.
+TEST_F(AppTest, RoutinesAndTweensRunInTheLoop) {
+  AppOptions o;
+  o.headless = true;
+  o.frames = 60;
+  o.dataDir = Path("data");
+  App app(o);
+  Node& box = app.GetScene().Root().CreateChild("box");
+  RoutineRunner runner;
+  uint64_t waitedUntil = 0, tweenDoneAt = 0;
+  TexturePtr seen;
+  runner.Start([](uint64_t& at, TexturePtr& shot) -> Routine {
+    co_await WaitForSeconds{0.5f};
+    at = Time::FrameCount();
+    ScreenCapture::Request(0, 0, 4, 4, [&shot](TexturePtr t) { shot = std::move(t); });
+    co_await EndOfFrame{};
+  }(waitedUntil, seen));
+  Tweens::Move(box, {3, 0, 0}, 0.25f).OnComplete([&] { tweenDoneAt = Time::FrameCount(); });
+  ASSERT_EQ(app.Run(), 0);
+  EXPECT_EQ(waitedUntil, 30u);  // 0.5 s at 1/60 s a frame
+  EXPECT_EQ(tweenDoneAt, 15u);
+  EXPECT_EQ(box.GetWorldPosition(), (Vec3{3, 0, 0}));
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->GetPixel(0, 0), (Rgba8{250, 246, 238, 255}));
 }
 
 TEST_F(AppTest, ScriptedDragReachesInputWithItsEdges) {
