@@ -16,6 +16,7 @@
 #include "tools/ContentBuild.h"
 #include "tools/LevelCreator.h"
 #include "tools/PartNode.h"
+#include "tools/PictureDataCreator.h"
 #include "tools/PictureGridCreator.h"
 #include "tools/SvgPicture.h"
 #include "tools/Triangulator.h"
@@ -120,6 +121,27 @@ void AddToolVerbs(CLI::App& app) {
       paths.push_back({{"vertices", outline.GetPath(i).size()}, {"triangles", list}});
     }
     std::cout << paths.dump(1) << "\n";
+  });
+
+  struct Pixels { std::string image, folder, name; };
+  auto px = std::make_shared<Pixels>();
+  CLI::App* p = app.add_subcommand("pixel-picture", "Store an image as a pixel picture: its colour groups and the image");
+  p->add_option("IMAGE", px->image, "a PNG")->required();
+  p->add_option("FOLDER", px->folder, "where the picture asset goes")->required();
+  p->add_option("NAME", px->name, "the asset's name")->required();
+  p->callback([px] {
+    TexturePtr tex = Png::Load(px->image);
+    if (!tex) throw std::runtime_error(px->image + ": not a PNG that can be read");
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = px->name;
+    sprite->texture = tex;
+    sprite->rect = {0, 0, float(tex->Width()), float(tex->Height())};
+    PictureDataCreator creator;
+    creator._picture = sprite;
+    creator._levelName = px->name;
+    creator._createAssetFolder = px->folder;
+    creator.CreatePictureData();
+    std::cout << creator.GetColorGroups().size() << " colours, " << creator.GetTotalPixelCount() << " pixels\n";
   });
 }
 
