@@ -16,8 +16,9 @@ class AdManager : public Component {
   // Interstitials start at this stored level number.
   static constexpr int kFirstInterLevel = 7;
 
-  // `storedLevelNum` gives the stored shown number of the next level to play.
-  AdManager(bool offAd, std::function<int()> storedLevelNum, float interGap = 90);
+  // `storedLevelNum` gives the stored shown number of the next level to play;
+  // without it no level is far enough for an interstitial.
+  explicit AdManager(bool offAd, std::function<int()> storedLevelNum = {}, float interGap = 90);
   ~AdManager() override;
 
   void ShowInterstitial(std::string_view placement);

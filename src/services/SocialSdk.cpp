@@ -16,6 +16,11 @@ void SocialSdk::ActivateApp() {
   HL_LOG(Debug, "social: app activated");
 }
 
+SocialSdk& SocialSdk::App() {
+  static SocialSdk sdk;
+  return sdk;
+}
+
 void SocialSdk::SetGameShown(bool isGameShown) {
   if (_onHide) _onHide(isGameShown);
 }

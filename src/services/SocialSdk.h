@@ -15,6 +15,9 @@ class SocialSdk {
 
   void SetGameShown(bool isGameShown);
 
+  // The service of this run: it outlives every scene that starts it.
+  static SocialSdk& App();
+
  private:
   bool _initialized = false;
   int _activations = 0;

@@ -8,7 +8,7 @@ namespace hl {
 
 class SocialSdkManager : public Component {
  public:
-  explicit SocialSdkManager(SocialSdk& sdk);
+  explicit SocialSdkManager(SocialSdk& sdk = SocialSdk::App());
 
  private:
   void InitCallback();

@@ -211,4 +211,33 @@ TEST(EventModelTest, AddKeepsAndChangeOnlyReplaces) {
   ASSERT_TRUE(std::holds_alternative<std::string>(text.Parametrs()[0].second));
 }
 
+
+// The game itself, twice, after a run that died inside level 5.
+TEST_F(Analytics, TheGameReportsALevelLeftByAKilledRunOnce) {
+  FinishLevelData left;
+  left.LevelNumber = 5;
+  left.LevelName = "Level_5";
+  left.LevelCount = 10;
+  left.LevelDiff = "easy";
+  left.LevelLoop = 1;
+  left.LevelType = "normal";
+  left.Time = 37;
+  ASSERT_TRUE(Save<FinishLevelData>::SaveGame(left, GameEvents::kRecordFile));
+
+  const std::string run =
+      std::string("'") + HUELOOP_GAME_EXE + "' --headless --frames 3 --log off --data-dir '" + folder_.string() + "'";
+  ASSERT_EQ(std::system(run.c_str()), 0);
+  ASSERT_EQ(std::system(run.c_str()), 0);
+  EXPECT_FALSE(RecordOnDisk());
+  auto finishes = Finishes();
+  ASSERT_EQ(finishes.size(), 1u);
+  EXPECT_EQ(finishes[0].dump(), FinishOfLevel5("game_closed", 37).dump());
+
+  // Switched off, a run adds nothing to either file.
+  const auto events = Lines(kEvents).size(), levels = Lines(kLevels).size();
+  ASSERT_EQ(std::system((run + " --no-analytics").c_str()), 0);
+  EXPECT_EQ(Lines(kEvents).size(), events);
+  EXPECT_EQ(Lines(kLevels).size(), levels);
+}
+
 }  // namespace
