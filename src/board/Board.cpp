@@ -9,6 +9,7 @@
 #include "board/CellArt.h"
 #include "board/CellSpawner.h"
 #include "board/CellSprites.h"
+#include "board/PictureStandIn.h"
 #include "board/TeleportComponent.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
@@ -35,6 +36,7 @@ Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveB
   board._boardUnionComponent = &BoardUnionComponent::Create(node, *art);
   board._boardInputSystem = &node.AddComponent<BoardInputSystem>(board);
   board._teleportComponent = &TeleportComponent::Create(node, *art);
+  board._paintComponent = &node.CreateChild("Picture").AddComponent<PictureStandIn>(scaler);
   return board;
 }
 
@@ -227,9 +229,7 @@ void Board::TryRemoveCellFromUnion(Cell& cell) {
   _boardUnionComponent->RemoveLastDot(cell, cell.GetNode().GetWorldPosition() - Vec3{0, 0, 0.1f});
 }
 
-// The release seam: until chains are released into the picture, lifting the
-// finger gives the chain's dots back to the board.
-void Board::ReliseCells() { _boardUnionComponent->ReturnUnionDots(); }
+void Board::ReliseCells() { _boardUnionComponent->ReliseUnionDots(false, true, nullptr); }
 
 // Until the picture side hands out colours, they come from the level's list.
 Color Board::GetColorById(int colorId, bool& isAnchor) const {
@@ -263,16 +263,12 @@ Vec3 Board::GetMoveCounterWorldPoint() const {
   const AdaptiveBoardScaler& a = *_adaptiveBoardScaler;
   return a.GetPictureCenter() + Vec3{0, a.GetPictureH() / 2, 0};
 }
-void Board::PushEndTrail(Vec3, Cell&) {}
-void Board::AddEndPoint() {}
 void Board::InitBoostsAndHint() {}
 void Board::HideTutorLine() {}
-void Board::InitPaint() {}
-void Board::InitPathMatrix() {}
+void Board::InitPaint() { _paintComponent->Initialization(*_currentLevelDataP, *this); }
 void Board::InitObstacles() {}
 void Board::StartTutorial() {}
-void Board::FillEmpty(bool, int) {}
 void Board::ClearPlaySubsystems() {}
-void Board::ClearLevelSubsystems() {}
+void Board::ClearLevelSubsystems() { _paintComponent->Clear(); }
 
 }  // namespace hl
