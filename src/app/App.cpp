@@ -1,51 +1,36 @@
 #include "app/App.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <charconv>
 #include <fstream>
 #include <optional>
 
 #include "app/DataDir.h"
+#include "app/PlainScene.h"
 #include "engine/Backend.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/Input.h"
+#include "engine/Png.h"
 #include "engine/Random.h"
+#include "engine/RenderSystem.h"
+#include "engine/Routines.h"
 #include "engine/ReplayRecorder.h"
+#include "engine/Screen.h"
+#include "engine/ScreenCapture.h"
 #include "engine/Script.h"
 #include "engine/Store.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "services/AdManager.h"
+#include "services/AdNetworkIniter.h"
+#include "services/AttributionIniter.h"
+#include "services/EventManager.h"
+#include "services/SocialSdkManager.h"
 
 namespace hl {
 namespace {
-
-// Stands in for the scene until the real draw pass arrives: the picture above,
-// a board of dots below, and the finger while it is down.
-void DrawPlainScene(SDL_Renderer* r, int width, int height) {
-  const float s = float(width) / Script::kReference.x;
-  auto fill = [&](float x, float y, float w, float h, Uint8 cr, Uint8 cg, Uint8 cb) {
-    SDL_FRect rect{x * s, y * s, w * s, h * s};
-    SDL_SetRenderDrawColor(r, cr, cg, cb, 255);
-    SDL_RenderFillRectF(r, &rect);
-  };
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  fill(0, 0, 1080, 1920, 250, 246, 238);
-  fill(90, 160, 900, 700, 255, 255, 255);
-  static const Uint8 kDots[4][3] = {{232, 93, 93}, {82, 150, 230}, {250, 196, 72}, {96, 190, 120}};
-  for (int y = 0; y < 7; ++y)
-    for (int x = 0; x < 7; ++x) {
-      const Uint8* c = kDots[(x * 3 + y * 5 + x * y) % 4];
-      fill(135 + x * 120, 1000 + y * 120, 90, 90, c[0], c[1], c[2]);
-    }
-  if (Input::GetPointer()) {
-    Vec2 p = Input::GetPointerPosition();
-    SDL_FRect finger{p.x - 20 * s, float(height) - p.y - 20 * s, 40 * s, 40 * s};
-    SDL_SetRenderDrawColor(r, 60, 60, 60, 255);
-    SDL_RenderFillRectF(r, &finger);
-  }
-}
 
 std::filesystem::path DefaultAssets() {
   std::filesystem::path exe;
@@ -71,11 +56,30 @@ std::string Hex(uint64_t v) {
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {
+  // A fresh start: what a test sets up between here and Run survives.
+  Log::SetLevel(options_.log);
+  Time::Reset();
+  Input::Reset();
+  Engine::Reset();
+  ScreenCapture::Reset();
+  Tweens::KillAll();
   dataDir_ = DataDir::Resolve(options_.dataDir);
   assetsDir_ = options_.assets.empty() ? DefaultAssets() : std::filesystem::path(options_.assets);
+  PlainScene::Build(scene_.Root());
 }
 
 App::~App() = default;
+
+// Analytics and ads keep files in the data folder, so they start once it is known.
+void App::BuildServices() {
+  constexpr bool kAdsOff = true;  // the desktop build shows no ads: rewards come at once
+  Node& services = scene_.Root().CreateChild("Services");
+  services.AddComponent<EventManager>(options_.analytics);
+  services.AddComponent<AdManager>(kAdsOff);
+  services.AddComponent<AdNetworkIniter>();
+  services.AddComponent<AttributionIniter>(AttributionIniter::TokenFromEnvironment());
+  services.AddComponent<SocialSdkManager>();
+}
 
 void App::AddState(std::string name, std::function<std::string()> value) {
   state_.emplace_back(std::move(name), std::move(value));
@@ -88,10 +92,6 @@ std::string App::GetState() const {
 }
 
 int App::Run() {
-  Log::SetLevel(options_.log);
-  Time::Reset();
-  Input::Reset();
-  Engine::Reset();
 
   std::optional<Script> script;
   const bool replaying = !options_.replay.empty();
@@ -118,6 +118,7 @@ int App::Run() {
   }
   Store::SetAppRoot(dataDir_);
   HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
+  BuildServices();
 
   // The command line wins over a script's own seed and step; a replay keeps its own.
   const uint64_t seed = options_.seed ? *options_.seed : script && script->GetSeed() ? *script->GetSeed() : SeedFromClock();
@@ -138,7 +139,10 @@ int App::Run() {
     return 1;
   }
   loop_ = std::make_unique<FrameLoop>(*backend_, scene_);
-  loop_->SetDrawHook(DrawPlainScene);
+  loop_->On(FramePhase::Update, Routines::Update);
+  loop_->On(FramePhase::Tweens, Tweens::Update);
+  loop_->On(FramePhase::EndOfFrame, Routines::EndOfFrame);
+  loop_->SetDrawHook([this](SDL_Renderer* r, int w, int h) { RenderSystem::Draw(r, scene_, Camera::Main(), w, h); });
 
   ReplayRecorder recorder;
   if (!options_.record.empty()) {
@@ -152,7 +156,7 @@ int App::Run() {
     // Without --frames a headless run ends with its script.
     const bool untilDone = headless && options_.frames == 0;
     loop_->AddInputSource([&, untilDone](std::vector<InputEvent>& out) {
-      bool go = script->Feed(Time::FrameCount(), Time::UnscaledTimeSinceStart(), Engine::GetScreenSize(), out);
+      bool go = script->Feed(Time::FrameCount(), Time::UnscaledTimeSinceStart(), Vec2{float(Screen::Width()), float(Screen::Height())}, out);
       return go && !(untilDone && script->Done());
     });
   }
@@ -176,9 +180,9 @@ int App::Run() {
     code = 1;
   }
   if (!options_.screenshot.empty()) {
-    auto frame = Engine::GetFrameCapture();
-    if (!frame || !Backend::SavePng(*frame, options_.screenshot, error)) {
-      Log::Error(frame ? error : std::string("no frame was drawn for the screenshot"));
+    const TexturePtr& frame = loop_->GetLastFrame();
+    if (!frame || !Png::Save(options_.screenshot, *frame)) {
+      Log::Error(options_.screenshot + (frame ? ": cannot be written" : ": no frame was drawn for it"));
       code = 1;
     }
   }

@@ -1,12 +1,13 @@
 #include "engine/Backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/RenderSystem.h"
+#include "engine/ScreenCapture.h"
 
 namespace hl {
 namespace {
@@ -94,7 +95,10 @@ std::unique_ptr<Backend> Backend::Create(const BackendSettings& settings, std::s
 }
 
 Backend::~Backend() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (renderer_) {
+    RenderSystem::ForgetRenderer(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -156,8 +160,6 @@ void Backend::FingerUp(int64_t id, Vec2 at, std::vector<InputEvent>& out) {
 bool Backend::PollEvents(std::vector<InputEvent>& out) {
   if (!window_) return true;
   bool open = true;
-  int ow = 1, oh = 1;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   auto fingerAt = [&](const SDL_TouchFingerEvent& f) { return ToView(f.x * float(ww), f.y * float(wh)); };
@@ -217,7 +219,7 @@ bool Backend::PollEvents(std::vector<InputEvent>& out) {
   return open;
 }
 
-std::shared_ptr<Texture> Backend::DrawFrame(const DrawHook& hook, bool capture) {
+void Backend::DrawFrame(const DrawHook& hook) {
   Rect v = Viewport();
   SDL_Rect view{int(v.x), int(v.y), int(v.w), int(v.h)};
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -225,6 +227,18 @@ std::shared_ptr<Texture> Backend::DrawFrame(const DrawHook& hook, bool capture) 
   SDL_RenderClear(renderer_);
   SDL_RenderSetViewport(renderer_, &view);
   if (hook) hook(renderer_, view.w, view.h);
+  // Read before presenting: after it the back buffer's content is undefined.
+  // The viewport is still the view's, so reads are in view pixels.
+  ScreenCapture::Serve(view.w, view.h, [this](int x, int y, int w, int h) -> TexturePtr {
+    auto tex = std::make_shared<Texture>(w, h, "screen");
+    SDL_Rect r{x, y, w, h};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, tex->Pixels(), w * 4) != 0) {
+      HL_LOG(Warning, "cannot read the frame back: " << SDL_GetError());
+      return nullptr;
+    }
+    tex->MarkDirty();
+    return tex;
+  });
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (window_) {
@@ -239,26 +253,7 @@ std::shared_ptr<Texture> Backend::DrawFrame(const DrawHook& hook, bool capture) 
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRects(renderer_, bars, 4);
   }
-  std::shared_ptr<Texture> copy;
-  // Read before presenting: after it the back buffer's content is undefined.
-  if (capture) {
-    copy = std::make_shared<Texture>(view.w, view.h, "frame");
-    if (SDL_RenderReadPixels(renderer_, &view, SDL_PIXELFORMAT_RGBA32, copy->Pixels(), view.w * 4) != 0) {
-      HL_LOG(Warning, "cannot read the frame back: " << SDL_GetError());
-      copy.reset();
-    }
-  }
   if (window_) SDL_RenderPresent(renderer_);
-  return copy;
-}
-
-bool Backend::SavePng(const Texture& frame, const std::string& path, std::string& error) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(frame.Pixels()), frame.Width(),
-                                                      frame.Height(), 32, frame.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-  bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) error = path + ": " + SDL_GetError();
-  if (s) SDL_FreeSurface(s);
-  return ok;
 }
 
 }  // namespace hl

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/Input.h"
-#include "engine/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -17,7 +16,8 @@ struct SDL_Surface;
 namespace hl {
 
 // Draws the game's view: (0, 0) is its top-left pixel, width x height its size.
-// Leaves the renderer drawing to the screen (no render target set).
+// Leaves the renderer drawing to the screen (no render target set); the
+// backend serves the frame's ScreenCapture requests after it.
 using DrawHook = std::function<void(SDL_Renderer*, int width, int height)>;
 
 struct BackendSettings {
@@ -48,12 +48,10 @@ class Backend {
   // The OS events since the last call, as pointer and key input in view pixels.
   // False once the player closed the window.
   bool PollEvents(std::vector<InputEvent>& out);
-  // Draws one frame through the hook and shows it; with capture, returns a
-  // copy of the view as it was drawn.
-  std::shared_ptr<Texture> DrawFrame(const DrawHook& hook, bool capture);
+  // Draws one frame through the hook, serves the screen reads asked for,
+  // and shows it.
+  void DrawFrame(const DrawHook& hook);
   SDL_Renderer* GetRenderer() const { return renderer_; }
-
-  static bool SavePng(const Texture& frame, const std::string& path, std::string& error);
 
  private:
   Backend() = default;

@@ -7,6 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/ReplayRecorder.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/ScreenCapture.h"
 #include "engine/Time.h"
 
 namespace hl {
@@ -16,6 +18,19 @@ void Mix(uint64_t& h, const void* data, size_t size) {
   for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
 }
 }  // namespace
+
+namespace {
+void UpdateScreenSize(const Backend& backend) {
+  const Vec2 view = backend.GetViewSize();
+  // Only on a change: a new size also resets the safe area.
+  if (int(view.x) != Screen::Width() || int(view.y) != Screen::Height()) Screen::SetSize(int(view.x), int(view.y));
+}
+}  // namespace
+
+FrameLoop::FrameLoop(Backend& backend, Scene& scene) : backend_(backend), scene_(scene) {
+  // Known before the first frame, for whatever lays itself out at start-up.
+  UpdateScreenSize(backend);
+}
 
 void FrameLoop::On(FramePhase phase, std::function<void()> fn) { phases_[int(phase)].push_back(std::move(fn)); }
 
@@ -31,8 +46,8 @@ bool FrameLoop::Step(float dt, bool last) {
   if (recorder_) recorder_->BeginFrame(frame, dt);
 
   Input::BeginFrame();
-  const Vec2 screen = backend_.GetViewSize();
-  Engine::SetScreenSize(screen);
+  UpdateScreenSize(backend_);
+  const Vec2 screen{float(Screen::Width()), float(Screen::Height())};
   events_.clear();
   if (!backend_.PollEvents(events_)) last = true;
   for (auto& source : sources_)
@@ -51,11 +66,10 @@ bool FrameLoop::Step(float dt, bool last) {
   RunPhase(FramePhase::Update);
   RunPhase(FramePhase::Tweens);
 
-  const bool capture = Engine::IsFrameCaptureRequested() || (last && captureLast_);
-  if (!backend_.IsHeadless() || capture) {
-    auto copy = backend_.DrawFrame(draw_, capture);
-    if (capture) Engine::SetFrameCapture(std::move(copy));
-  }
+  if (last && captureLast_)
+    ScreenCapture::Request(0, 0, Screen::Width(), Screen::Height(), [this](TexturePtr frame) { lastFrame_ = std::move(frame); });
+  // Headless frames cost nothing to draw unless someone looks at them.
+  if (!backend_.IsHeadless() || ScreenCapture::HasPending()) backend_.DrawFrame(draw_);
 
   RunPhase(FramePhase::EndOfFrame);
   scene_.FlushDestroyed();
@@ -67,7 +81,8 @@ void FrameLoop::Run(const RunSettings& settings) {
   captureLast_ = settings.captureLastFrame;
   auto frameStart = Clock::now();
   // The first frame has no frame before it to measure.
-  float realStep = 1.0f / float(std::max(Engine::GetTargetFrameRate(), 60));
+  const int target = Engine::GetTargetFrameRate();
+  float realStep = 1.0f / float(target > 0 ? target : Engine::kDefaultFrameRate);
   for (;;) {
     const uint64_t next = Time::FrameCount() + 1;
     const float dt = settings.step ? settings.step(next) : realStep;

@@ -10,6 +10,7 @@
 
 #include "engine/Backend.h"
 #include "engine/Input.h"
+#include "engine/Texture.h"
 
 namespace hl {
 
@@ -24,7 +25,7 @@ struct RunSettings {
   // The step of each frame by its number. Empty: the real frame time (clamped),
   // and a window is paced to the target frame rate.
   std::function<float(uint64_t frame)> step;
-  // Draw and copy the last frame (Engine::GetFrameCapture), also headless.
+  // Draw and keep the last frame (GetLastFrame), also headless.
   bool captureLastFrame = false;
 };
 
@@ -34,7 +35,7 @@ class FrameLoop {
   // fast-forward the game.
   static constexpr float kMaxRealStep = 0.1f;
 
-  FrameLoop(Backend& backend, Scene& scene) : backend_(backend), scene_(scene) {}
+  FrameLoop(Backend& backend, Scene& scene);
 
   // Callbacks run in the order they were added.
   void On(FramePhase phase, std::function<void()> fn);
@@ -55,18 +56,21 @@ class FrameLoop {
   // A hash of every input event the game was given and the frame it came in:
   // two runs that saw the same input have the same hash.
   uint64_t GetInputHash() const { return inputHash_; }
+  // The run's last frame as drawn, when the run settings asked for it.
+  const TexturePtr& GetLastFrame() const { return lastFrame_; }
 
  private:
   void RunPhase(FramePhase phase);
 
   Backend& backend_;
   Scene& scene_;
-  std::vector<std::function<void()>> phases_[3];
+  std::vector<std::function<void()>> phases_[int(FramePhase::EndOfFrame) + 1];
   std::vector<InputSource> sources_;
   DrawHook draw_;
   ReplayRecorder* recorder_ = nullptr;
   std::vector<InputEvent> events_;
   bool captureLast_ = false;
+  TexturePtr lastFrame_;
   uint64_t inputHash_ = 0xcbf29ce484222325ull;  // FNV-1a offset basis
 };
 

@@ -8,7 +8,6 @@
 
 #include "engine/Log.h"
 #include "engine/Renderer.h"
-#include "engine/ScreenCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -177,13 +176,6 @@ void RenderSystem::Draw(SDL_Renderer* renderer, Scene& scene, const Camera* came
   SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, bg.a);
   SDL_RenderClear(renderer);
   Play(renderer, list);
-  ScreenCapture::Serve(width, height, [renderer](int x, int y, int w, int h) -> TexturePtr {
-    auto tex = std::make_shared<Texture>(w, h, "screen");
-    SDL_Rect r{x, y, w, h};
-    if (SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA32, tex->Pixels(), w * 4) != 0) return nullptr;
-    tex->MarkDirty();
-    return tex;
-  });
 }
 
 }  // namespace hl

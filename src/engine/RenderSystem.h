@@ -1,7 +1,7 @@
 #pragma once
 // The scene's drawing pass: world renderers through the camera, then the UI
-// canvases on top, then any screen reads asked for this frame. Engine-only:
-// the backend installs Draw as its frame hook; the game never sees SDL.
+// canvases on top (the backend serves this frame's screen reads after it).
+// Engine-only: the backend installs Draw as its frame hook; the game never sees SDL.
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/Scene.h"

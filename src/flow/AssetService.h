@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Routine.h"
+
 namespace hl {
 
 // The store's receipt for one delivered asset; Release gives it back.
@@ -21,8 +23,8 @@ struct AssetHandle {
   friend bool operator==(AssetHandle, AssetHandle) = default;
 };
 
-// A load in flight. Poll it (a routine waits with WaitUntil on IsDone), or get
-// called back when it completes.
+// A load in flight: poll it, co_await it in a routine (below), or get called
+// back when it completes.
 template <class T>
 class AssetRequest {
  public:
@@ -46,6 +48,21 @@ class AssetRequest {
 
 template <class T>
 using AssetRequestPtr = std::shared_ptr<AssetRequest<T>>;
+
+// A routine awaits a load and gets the asset, or nullptr when it failed:
+//   HeadLevelDataPPtr group = co_await loader.LoadHeadLevelData("LevelDataL0");
+template <class T>
+struct AssetAwaiter {
+  AssetRequestPtr<T> request;
+  bool await_ready() const { return request->IsDone(); }
+  void await_suspend(Routine::Handle h) const { WaitUntil{[r = request] { return r->IsDone(); }}.await_suspend(h); }
+  std::shared_ptr<const T> await_resume() const { return request->GetResult(); }
+};
+
+template <class T>
+AssetAwaiter<T> operator co_await(AssetRequestPtr<T> request) {
+  return {std::move(request)};
+}
 
 class AssetService {
  public:

@@ -13,6 +13,7 @@
 #include "flow/AssetIO.h"
 #include "tools/ContentError.h"
 #include "tools/LevelCreator.h"
+#include "tools/PartNode.h"
 #include "tools/SvgPicture.h"
 
 namespace hl {
@@ -153,7 +154,8 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
     std::set<std::string> unpainted(svgLevel.parts.begin(), svgLevel.parts.end());
     std::map<char, int> keys;
     std::vector<ColorModel> entries;
-    std::vector<SpriteOutline> outlines;
+    std::vector<std::unique_ptr<Node>> parts;
+    std::vector<const OutlinePolygon*> outlines;
     std::vector<int> counts;
     auto atlas = std::make_shared<SpriteAtlas>();
     for (size_t k = 0; k < colors.Size(); ++k) {
@@ -172,7 +174,8 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
       entry.Color = c.Has("color") ? ParseHex(c["color"]) : pic.PartColor(part);
       entry.ColorCount = c["count"].Int(1);
       SpritePtr sprite = SvgPicture::CropToSprite(*pic.PartTexture(part), std::to_string(k + 1));
-      outlines.push_back(SpriteOutline::FromSprite(*sprite));
+      parts.push_back(MakePartNode(*sprite));
+      outlines.push_back(&PartOutline(*parts.back()));
       atlas->Add(sprite);
       counts.push_back(entry.ColorCount);
       finished[part] = entry.Color;

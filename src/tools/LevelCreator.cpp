@@ -13,7 +13,7 @@ constexpr float kFinestStep = 0.01f;
 constexpr float kEdge = 1e-4f;
 }  // namespace
 
-std::vector<Vec3> LevelCreator::GridPoints(const SpriteOutline& outline, int wanted, float& step) {
+std::vector<Vec3> LevelCreator::GridPoints(const OutlinePolygon& outline, int wanted, float& step) {
   step = 1;
   if (wanted <= 0) return {};
   const Rect box = outline.GetBounds();
@@ -34,12 +34,12 @@ std::vector<Vec3> LevelCreator::GridPoints(const SpriteOutline& outline, int wan
   return found;
 }
 
-void LevelCreator::CreatePoints(const std::vector<SpriteOutline>& parts, const std::vector<int>& wanted) {
+void LevelCreator::CreatePoints(const std::vector<const OutlinePolygon*>& parts, const std::vector<int>& wanted) {
   Clear();
   for (size_t i = 0; i < parts.size(); ++i) {
     const int want = std::max(_minPointCount, i < wanted.size() ? wanted[i] : 0);
     float step = 1;
-    _newPoints.push_back(GridPoints(parts[i], want, step));
+    _newPoints.push_back(GridPoints(*parts[i], want, step));
     if (int(_newPoints.back().size()) < want)
       Log::Warning("Part " + std::to_string(i + 1) + " holds only " + std::to_string(_newPoints.back().size()) +
                    " grid points of the " + std::to_string(want) + " wanted");

@@ -6,7 +6,7 @@
 
 #include "engine/Types.h"
 #include "paint/LevelPointData.h"
-#include "tools/SpriteOutline.h"
+#include "engine/OutlinePolygon.h"
 
 namespace hl {
 
@@ -16,14 +16,14 @@ class LevelCreator {
   int _minPointCount = 0;
 
   // Grid points and paint radius of every part; wanted[i] is the target count of part i.
-  void CreatePoints(const std::vector<SpriteOutline>& parts, const std::vector<int>& wanted);
+  void CreatePoints(const std::vector<const OutlinePolygon*>& parts, const std::vector<int>& wanted);
   // The targets of part i: its old target count, dealt from its grid points.
   std::vector<LevelPointData> CreateTargets(int part, int targetCount) const;
 
   // Grid positions column by column, bottom to top; the step is width / d for
   // d = 1, 1.5, 2, ... until at least `wanted` positions fall inside. Stops at
   // a one-pixel step so an outline that holds nothing cannot loop for ever.
-  static std::vector<Vec3> GridPoints(const SpriteOutline& outline, int wanted, float& step);
+  static std::vector<Vec3> GridPoints(const OutlinePolygon& outline, int wanted, float& step);
   // Anchors P0..P(n-1), then the rest dealt to targets n-1, n-2, ..., 0, again.
   static std::vector<LevelPointData> DealPoints(int targetCount, const std::vector<Vec3>& positions);
 

@@ -7,7 +7,7 @@
 
 namespace hl {
 
-void PictureGridCreator::CreateMultiplyValues(std::vector<SpriteOutline> partOutlines) {
+void PictureGridCreator::CreateMultiplyValues(std::vector<const OutlinePolygon*> partOutlines) {
   _polygon = std::move(partOutlines);
   const size_t parts = _polygon.size();
   _multiplyValues.assign(parts, 50.0f);
@@ -22,7 +22,7 @@ void PictureGridCreator::CreatePointsInCurrentPolygon(int index) {
     Log::Error("CreatePointsInCurrentPolygon: there is no part " + std::to_string(index));
     return;
   }
-  const SpriteOutline& outline = _polygon[index];
+  const OutlinePolygon& outline = *_polygon[index];
   const Rect box = outline.GetBounds();
   const float m = _multiplyValues[index];
   const int b = int(box.h * m), n = int(box.w * m);
@@ -116,10 +116,10 @@ std::vector<PictureGridCreator::PointData> PictureGridCreator::AttachToAnchors(
   return result;
 }
 
-void PictureGridCreator::RemoveNearBounds(std::vector<Point>& points, const SpriteOutline& outline) const {
-  if (outline.IsEmpty()) return;
+void PictureGridCreator::RemoveNearBounds(std::vector<Point>& points, const OutlinePolygon& outline) const {
+  if (outline.GetPathCount() == 0) return;
   for (Point& p : points)
-    for (Vec2 v : outline.GetPaths().front())
+    for (Vec2 v : outline.GetPath(0))
       if (p && Vec3::Distance(*p, Vec3{v.x, v.y, 0}) < _distanceToBounds) p.reset();
 }
 
@@ -128,15 +128,15 @@ void PictureGridCreator::CreatePointsByCount() {
   _points.clear();
   const float r = _radius;
   if (r <= 0) return;
-  for (const SpriteOutline& outline : _polygon) {
-    const Rect box = outline.GetBounds();
+  for (const OutlinePolygon* outline : _polygon) {
+    const Rect box = outline->GetBounds();
     std::vector<Point> part;
     for (int row = 0; r * float(2 * row + 1) < box.h; ++row)
       for (int col = 0; r * float(2 * col + 1) < box.w; ++col) {
         const Vec2 p{box.x + r * float(2 * col + 1), box.y + r * float(2 * row + 1)};
-        if (outline.OverlapPoint(p)) part.push_back(Vec3{p.x, p.y, 0});
+        if (outline->OverlapPoint(p)) part.push_back(Vec3{p.x, p.y, 0});
       }
-    if (_isNeedRemove) RemoveNearBounds(part, outline);
+    if (_isNeedRemove) RemoveNearBounds(part, *outline);
     _points.insert(_points.end(), part.begin(), part.end());
     _pointsP.push_back(Points{0, std::move(part)});
   }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Types.h"
-#include "tools/SpriteOutline.h"
+#include "engine/OutlinePolygon.h"
 
 namespace hl {
 
@@ -29,8 +29,9 @@ class PictureGridCreator {
   bool _isNeedRemove = false;
   float _radius = 0.1f;
 
-  // Takes the outline of every part, in part order, and starts fresh lists.
-  void CreateMultiplyValues(std::vector<SpriteOutline> partOutlines);
+  // Takes the outline of every part, in part order (the outlines stay the
+  // caller's), and starts fresh lists.
+  void CreateMultiplyValues(std::vector<const OutlinePolygon*> partOutlines);
   // Grid, rows, anchors and targets of one part.
   void CreatePointsInCurrentPolygon(int index);
 
@@ -48,7 +49,6 @@ class PictureGridCreator {
   void RemovePoints() { _points.clear(); }
   const std::vector<Point>& GetPoints() const { return _points; }
 
-  const std::vector<SpriteOutline>& GetPolygons() const { return _polygon; }
   const std::vector<Points>& GetPointsP() const { return _pointsP; }
   const std::vector<std::vector<PointData>>& GetNewPointData() const { return _newPointData; }
 
@@ -56,9 +56,9 @@ class PictureGridCreator {
   std::vector<int> anchorsCount;       // targets wanted, per part
 
  private:
-  void RemoveNearBounds(std::vector<Point>& points, const SpriteOutline& outline) const;
+  void RemoveNearBounds(std::vector<Point>& points, const OutlinePolygon& outline) const;
 
-  std::vector<SpriteOutline> _polygon;
+  std::vector<const OutlinePolygon*> _polygon;
   std::vector<Point> _points;
   std::vector<Points> _pointsP;
   std::vector<PointData> _pointsNew;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +12,12 @@
 #include "app/CommandLine.h"
 #include "app/DataDir.h"
 #include "engine/Input.h"
+#include "engine/Png.h"
+#include "engine/RoutineRunner.h"
+#include "engine/ScreenCapture.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
 
 using namespace hl;
 namespace fs = std::filesystem;
@@ -57,18 +59,6 @@ class AppTest : public ::testing::Test {
     std::string name, value;
     while (in >> name >> value) state[name] = value;
     return state;
-  }
-  // Reads a PNG back; the colour at (x, y) from the top-left.
-  static SDL_Surface* LoadPng(const std::string& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return nullptr;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    return s;
-  }
-  static Rgba8 Pixel(SDL_Surface* s, int x, int y) {
-    auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
   }
 
   fs::path dir_;
@@ -116,6 +106,33 @@ TEST_F(AppTest, HeadlessRunOfNFramesInProcess) {
   EXPECT_EQ(state["frames"], "45");
   EXPECT_EQ(state["seed"], "9");
   EXPECT_NEAR(std::stod(state["time"]), 45.0 / 60.0, 1e-5);
+}
+
+// Routines and tweens run in the game's loop, and a routine waiting for the
+// end of the frame sees it drawn, also headless.
+TEST_F(AppTest, RoutinesAndTweensRunInTheLoop) {
+  AppOptions o;
+  o.headless = true;
+  o.frames = 60;
+  o.dataDir = Path("data");
+  App app(o);
+  Node& box = app.GetScene().Root().CreateChild("box");
+  RoutineRunner runner;
+  uint64_t waitedUntil = 0, tweenDoneAt = 0;
+  TexturePtr seen;
+  runner.Start([](uint64_t& at, TexturePtr& shot) -> Routine {
+    co_await WaitForSeconds{0.5f};
+    at = Time::FrameCount();
+    ScreenCapture::Request(0, 0, 4, 4, [&shot](TexturePtr t) { shot = std::move(t); });
+    co_await EndOfFrame{};
+  }(waitedUntil, seen));
+  Tweens::Move(box, {3, 0, 0}, 0.25f).OnComplete([&] { tweenDoneAt = Time::FrameCount(); });
+  ASSERT_EQ(app.Run(), 0);
+  EXPECT_EQ(waitedUntil, 30u);  // 0.5 s at 1/60 s a frame
+  EXPECT_EQ(tweenDoneAt, 15u);
+  EXPECT_EQ(box.GetWorldPosition(), (Vec3{3, 0, 0}));
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(seen->GetPixel(0, 0), (Rgba8{250, 246, 238, 255}));
 }
 
 TEST_F(AppTest, ScriptedDragReachesInputWithItsEdges) {
@@ -166,14 +183,13 @@ TEST_F(AppTest, ARecordedRunReplaysToTheSameStateInAFreshProcess) {
 
 TEST_F(AppTest, HeadlessScreenshotShowsTheScene) {
   ASSERT_EQ(Game("--headless --frames 120 --screenshot '" + Path("shot.png") + "'"), 0) << err_;
-  SDL_Surface* shot = LoadPng(Path("shot.png"));
-  ASSERT_TRUE(shot) << IMG_GetError();
-  EXPECT_EQ(shot->w, 1080);
-  EXPECT_EQ(shot->h, 1920);
-  EXPECT_EQ(Pixel(shot, 10, 10), (Rgba8{250, 246, 238, 255}));   // background
-  EXPECT_EQ(Pixel(shot, 540, 500), (Rgba8{255, 255, 255, 255}));  // picture area
-  EXPECT_EQ(Pixel(shot, 180, 1045), (Rgba8{232, 93, 93, 255}));   // first dot
-  SDL_FreeSurface(shot);
+  TexturePtr shot = Png::Load(Path("shot.png"));
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Width(), 1080);
+  EXPECT_EQ(shot->Height(), 1920);
+  EXPECT_EQ(shot->GetPixel(10, 10), (Rgba8{250, 246, 238, 255}));   // background
+  EXPECT_EQ(shot->GetPixel(540, 500), (Rgba8{255, 255, 255, 255}));  // picture area
+  EXPECT_EQ(shot->GetPixel(180, 1045), (Rgba8{232, 93, 93, 255}));   // first dot
 }
 
 TEST_F(AppTest, WindowOpensRunsAndClosesUnderXvfb) {
@@ -182,13 +198,12 @@ TEST_F(AppTest, WindowOpensRunsAndClosesUnderXvfb) {
                  "xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER"),
             0)
       << err_;
-  SDL_Surface* shot = LoadPng(Path("window.png"));
-  ASSERT_TRUE(shot) << IMG_GetError();
-  EXPECT_EQ(shot->w, 540);
-  EXPECT_EQ(shot->h, 960);
-  EXPECT_EQ(Pixel(shot, 5, 5), (Rgba8{250, 246, 238, 255}));
-  EXPECT_EQ(Pixel(shot, 90, 522), (Rgba8{232, 93, 93, 255}));
-  SDL_FreeSurface(shot);
+  TexturePtr shot = Png::Load(Path("window.png"));
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Width(), 540);
+  EXPECT_EQ(shot->Height(), 960);
+  EXPECT_EQ(shot->GetPixel(5, 5), (Rgba8{250, 246, 238, 255}));
+  EXPECT_EQ(shot->GetPixel(90, 522), (Rgba8{232, 93, 93, 255}));
 }
 
 TEST_F(AppTest, WrongCommandLinesFailWithTheReason) {

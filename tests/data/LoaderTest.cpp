@@ -3,6 +3,8 @@
 #include "LevelFixture.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/RoutineRunner.h"
+#include "engine/Routines.h"
 #include "flow/Loader.h"
 
 using namespace hl;
@@ -143,4 +145,38 @@ TEST(BuiltAssets, EveryLevelLoadsThroughTheLoader) {
     EXPECT_EQ(requests[n]->GetResult()->GetLevelNum(), int(n));
   }
   EXPECT_EQ(levels.GetHandles().size(), requests.size());
+}
+
+namespace {
+
+Routine StartLevel(LocalHeadLevelDataLoader* loader, HeadLevelDataPPtr* group, std::string* error, uint64_t* frame) {
+  auto request = loader->LoadHeadLevelData("LevelDataL1");
+  *group = co_await request;
+  *frame = Time::FrameCount();
+  *error = request->GetError();
+  HeadLevelDataPPtr missing = co_await loader->LoadHeadLevelData("LevelDataL8");
+  if (!missing) *error += "missing";
+}
+
+}  // namespace
+
+TEST_F(LoaderTest, RoutineAwaitsTheLoadAcrossFrames) {
+  Scene scene;
+  auto& loader = scene.Root().AddComponent<Loader>(root);
+  RoutineRunner runner;
+  HeadLevelDataPPtr group;
+  std::string error;
+  uint64_t frame = 0;
+  uint64_t started = Time::FrameCount();
+  RoutineHandle routine = runner.Start(StartLevel(&loader.GetLocalHeadLevelDataLoader(), &group, &error, &frame));
+  for (int i = 0; i < 5 && routine.IsRunning(); ++i) {
+    Time::BeginFrame(0.016f);
+    scene.UpdateComponents();
+    Routines::Update();
+  }
+  EXPECT_FALSE(routine.IsRunning());
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->GetLevelId(), 1);
+  EXPECT_GT(frame, started);
+  EXPECT_EQ(error, "missing");
 }

@@ -7,6 +7,8 @@
 #include "engine/FrameLoop.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/ScreenCapture.h"
 #include "engine/Time.h"
 
 using namespace hl;
@@ -26,6 +28,7 @@ class FrameLoopTest : public ::testing::Test {
     Time::Reset();
     Input::Reset();
     Engine::Reset();
+    ScreenCapture::Reset();
     std::string error;
     backend_ = Backend::Create({.headless = true, .width = 90, .height = 160}, error);
     ASSERT_TRUE(backend_) << error;
@@ -48,17 +51,18 @@ TEST_F(FrameLoopTest, RunsEachStepOfAFrameInOrder) {
     if (Time::FrameCount() == 1) out.push_back({InputEvent::Type::PointerDown, {10, 10}});
     return true;
   });
+  TexturePtr shot;
   loop_->On(FramePhase::Update, [&] {
     log_.push_back("routines");
     if (Time::FrameCount() == 1) {
       doomed.Destroy();
-      Engine::RequestFrameCapture();
+      ScreenCapture::Request(0, 0, 10, 10, [&](TexturePtr t) { shot = std::move(t); });
     }
   });
   loop_->On(FramePhase::Tweens, [&] { log_.push_back("tweens"); });
   loop_->SetDrawHook([&](SDL_Renderer*, int, int) { log_.push_back("draw"); });
   loop_->On(FramePhase::EndOfFrame, [&] {
-    log_.push_back(std::string("end") + (Engine::GetFrameCapture() ? "+frame" : "") + (doomedRef ? "+doomed" : ""));
+    log_.push_back(std::string("end") + (shot ? "+shot" : "") + (doomedRef ? "+doomed" : ""));
   });
 
   EXPECT_TRUE(loop_->Step(0.5f));
@@ -67,8 +71,8 @@ TEST_F(FrameLoopTest, RunsEachStepOfAFrameInOrder) {
   EXPECT_EQ(Time::DeltaTime(), 0.5f);
   // Headless draws only on request.
   EXPECT_TRUE(loop_->Step(0.5f));
-  EXPECT_EQ(log_, (std::vector<std::string>{"input", "update+down", "routines", "tweens", "draw", "end+frame+doomed",
-                                           "input", "update", "routines", "tweens", "end+frame"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"input", "update+down", "routines", "tweens", "draw", "end+shot+doomed",
+                                           "input", "update", "routines", "tweens", "end+shot"}));
 }
 
 TEST_F(FrameLoopTest, RunStopsAtTheFrameCountOrWhenASourceEnds) {
@@ -76,15 +80,16 @@ TEST_F(FrameLoopTest, RunStopsAtTheFrameCountOrWhenASourceEnds) {
   loop_->On(FramePhase::Update, [&] { steps.push_back(Time::DeltaTime()); });
   loop_->Run({.frames = 3, .step = [](uint64_t frame) { return frame * 0.25f; }});
   EXPECT_EQ(steps, (std::vector<float>{0.25f, 0.5f, 0.75f}));
-  EXPECT_EQ(Engine::GetFrameCapture(), nullptr);
+  EXPECT_EQ(loop_->GetLastFrame(), nullptr);
 
   loop_->AddInputSource([](std::vector<InputEvent>&) { return Time::FrameCount() < 5; });
   loop_->Run({.step = [](uint64_t) { return 0.1f; }, .captureLastFrame = true});
   EXPECT_EQ(Time::FrameCount(), 5u);
-  EXPECT_NE(Engine::GetFrameCapture(), nullptr);
+  EXPECT_NE(loop_->GetLastFrame(), nullptr);
 }
 
-TEST_F(FrameLoopTest, TheCaptureIsTheDrawnViewTopRowFirst) {
+// Screen reads count rows from the bottom, the texture from the top.
+TEST_F(FrameLoopTest, ScreenReadsGetTheDrawnPixels) {
   loop_->SetDrawHook([](SDL_Renderer* r, int w, int h) {
     EXPECT_EQ(w, 90);
     EXPECT_EQ(h, 160);
@@ -94,12 +99,19 @@ TEST_F(FrameLoopTest, TheCaptureIsTheDrawnViewTopRowFirst) {
     SDL_SetRenderDrawColor(r, 255, 0, 0, 255);
     SDL_RenderFillRect(r, &top);
   });
+  TexturePtr top;
+  loop_->On(FramePhase::Update, [&] { ScreenCapture::Request(0, 150, 90, 20, [&](TexturePtr t) { top = t; }); });
   loop_->Run({.frames = 2, .step = [](uint64_t) { return 0.1f; }, .captureLastFrame = true});
-  auto frame = Engine::GetFrameCapture();
+  const TexturePtr& frame = loop_->GetLastFrame();
   ASSERT_TRUE(frame);
   ASSERT_EQ(frame->Width(), 90);
   ASSERT_EQ(frame->Height(), 160);
   EXPECT_EQ(frame->GetPixel(45, 5), (Rgba8{255, 0, 0, 255}));
   EXPECT_EQ(frame->GetPixel(45, 150), (Rgba8{0, 0, 255, 255}));
-  EXPECT_EQ(Engine::GetScreenSize(), (Vec2{90, 160}));
+  ASSERT_TRUE(top);  // cut to the screen: the top 10 rows
+  ASSERT_EQ(top->Height(), 10);
+  EXPECT_EQ(top->GetPixel(0, 0), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(top->GetPixel(89, 9), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(Screen::Width(), 90);
+  EXPECT_EQ(Screen::Height(), 160);
 }

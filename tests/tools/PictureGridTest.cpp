@@ -6,14 +6,25 @@
 #include "engine/Random.h"
 #include "tools/LevelCreator.h"
 #include "tools/PictureGridCreator.h"
-#include "tools/SpriteOutline.h"
+#include "engine/Node.h"
+#include "engine/OutlinePolygon.h"
 
 using namespace hl;
 
 namespace {
-SpriteOutline Box(float x, float y, float w, float h) {
-  return SpriteOutline({{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}});
-}
+// Part objects at the origin holding the given outline paths.
+struct Parts {
+  std::vector<std::unique_ptr<Node>> nodes;
+  const OutlinePolygon* Add(std::vector<OutlinePolygon::Path> paths) {
+    nodes.push_back(std::make_unique<Node>(std::to_string(nodes.size() + 1)));
+    auto& outline = nodes.back()->AddComponent<OutlinePolygon>();
+    outline.SetPaths(std::move(paths));
+    return &outline;
+  }
+  const OutlinePolygon* Box(float x, float y, float w, float h) {
+    return Add({{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}});
+  }
+};
 
 // Rows of points at heights 0, 1, 2, ... each `width` points wide.
 std::vector<std::vector<Vec3>> Rows(int rows, int width) {
@@ -30,25 +41,10 @@ size_t PointsIn(const std::vector<PictureGridCreator::PointData>& targets) {
 }
 }  // namespace
 
-TEST(SpriteOutline, TracesOpaquePixelsAroundThePivotWithHoles) {
-  // 8 x 6 pixels, opaque except a 2 x 2 hole and the right-hand column.
-  auto tex = std::make_shared<Texture>(8, 6);
-  for (int y = 0; y < 6; ++y)
-    for (int x = 0; x < 7; ++x) tex->SetPixel(x, y, {255, 0, 0, 255});
-  for (int y = 2; y < 4; ++y)
-    for (int x = 2; x < 4; ++x) tex->SetPixel(x, y, {0, 0, 0, 0});
-  Sprite sprite{"1", tex, {0, 0, 8, 6}, {0.5f, 0.5f}, 1};
-  SpriteOutline outline = SpriteOutline::FromSprite(sprite);
-  EXPECT_EQ(outline.GetPathCount(), 2);
-  EXPECT_EQ(outline.GetBounds(), (Rect{-4, -3, 7, 6}));
-  EXPECT_TRUE(outline.OverlapPoint({-3.5f, 0.5f}));
-  EXPECT_FALSE(outline.OverlapPoint({-1, 0}));   // in the hole
-  EXPECT_FALSE(outline.OverlapPoint({3.5f, 0}));  // the clear column
-}
-
 TEST(PictureGridCreator, GridSkipsTheLowestRowAndLeftColumnAndHalvesTheColumnSpacing) {
+  Parts parts;
   PictureGridCreator creator;
-  creator.CreateMultiplyValues({Box(10, 20, 2, 1)});
+  creator.CreateMultiplyValues({parts.Box(10, 20, 2, 1)});
   creator._multiplyValues[0] = 2;
   creator.anchorsCount[0] = 1;
   creator.CreatePointsInCurrentPolygon(0);
@@ -63,8 +59,9 @@ TEST(PictureGridCreator, GridSkipsTheLowestRowAndLeftColumnAndHalvesTheColumnSpa
 }
 
 TEST(PictureGridCreator, PartTooSmallForItsDensityGetsNoTargets) {
+  Parts parts;
   PictureGridCreator creator;
-  creator.CreateMultiplyValues({Box(0, 0, 0.01f, 5)});
+  creator.CreateMultiplyValues({parts.Box(0, 0, 0.01f, 5)});
   creator.CreatePointsInCurrentPolygon(0);
   EXPECT_TRUE(creator.GetPointsP()[0].Positions.empty());
   EXPECT_TRUE(creator.GetNewPointData()[0].empty());
@@ -113,8 +110,9 @@ TEST(PictureGridCreator, PointJoinsItsNearestAnchorAndATieKeepsTheFirst) {
 }
 
 TEST(PictureGridCreator, PointsNearTheOutlineBecomeEmptyEntriesThatRowsSkip) {
+  Parts parts;
   PictureGridCreator creator;
-  creator.CreateMultiplyValues({Box(0, 0, 4, 4)});
+  creator.CreateMultiplyValues({parts.Box(0, 0, 4, 4)});
   creator._multiplyValues[0] = 1;
   creator._isNeedRemove = true;
   creator._distanceToBounds = 1.5f;
@@ -129,8 +127,9 @@ TEST(PictureGridCreator, PointsNearTheOutlineBecomeEmptyEntriesThatRowsSkip) {
 }
 
 TEST(PictureGridCreator, SpacedLayoutUsesOddMultiplesOfTheRadius) {
+  Parts parts;
   PictureGridCreator creator;
-  creator.CreateMultiplyValues({Box(0, 0, 2, 1), Box(5, 5, 1, 1)});
+  creator.CreateMultiplyValues({parts.Box(0, 0, 2, 1), parts.Box(5, 5, 1, 1)});
   creator._radius = 0.25f;
   creator.CreatePointsByCount();
   EXPECT_EQ(creator.GetPoints().size(), 8u + 4u);
@@ -160,29 +159,33 @@ TEST(LevelCreator, DensitySearchKeepsTheFirstStepThatHoldsEnough) {
   // A 4 x 4 square: d = 1 holds 1 point, 1.5 holds 1, 2 holds 4, 2.5 holds 4, 3 holds 9.
   struct Case { int wanted; float step; size_t points; };
   const Case cases[] = {{1, 4, 1}, {2, 2, 4}, {4, 2, 4}, {5, 4 / 3.0f, 9}};
+  Parts parts;
+  const OutlinePolygon& square = *parts.Box(0, 0, 4, 4);
   for (const Case& c : cases) {
     float step = 0;
-    auto pts = LevelCreator::GridPoints(Box(0, 0, 4, 4), c.wanted, step);
+    auto pts = LevelCreator::GridPoints(square, c.wanted, step);
     EXPECT_FLOAT_EQ(step, c.step) << c.wanted << " wanted";
     EXPECT_EQ(pts.size(), c.points) << c.wanted << " wanted";
   }
   float step = 0;  // column by column, bottom to top, half a step in
-  EXPECT_EQ(LevelCreator::GridPoints(Box(0, 0, 4, 4), 4, step),
+  EXPECT_EQ(LevelCreator::GridPoints(square, 4, step),
             (std::vector<Vec3>{{1, 1, 0}, {1, 3, 0}, {3, 1, 0}, {3, 3, 0}}));
 }
 
 TEST(LevelCreator, OutlineThatHoldsNothingStillEnds) {
   float step = 0;
+  Parts parts;
   // A zero-height sliver: no grid position is ever inside.
-  auto pts = LevelCreator::GridPoints(SpriteOutline({{{0, 0}, {1, 0}, {2, 0}}}), 3, step);
+  auto pts = LevelCreator::GridPoints(*parts.Add({{{0, 0}, {1, 0}, {2, 0}}}), 3, step);
   EXPECT_TRUE(pts.empty());
   EXPECT_LT(step, 0.01f);
 }
 
 TEST(LevelCreator, MinPointCountMakesTheGridDenserNotTheTargetsMore) {
+  Parts parts;
   LevelCreator creator;
   creator._minPointCount = 9;
-  creator.CreatePoints({Box(0, 0, 3, 3)}, {2});
+  creator.CreatePoints({parts.Box(0, 0, 3, 3)}, {2});
   ASSERT_EQ(creator.GetNewPoints()[0].size(), 9u);
   EXPECT_FLOAT_EQ(creator.GetRadiuses()[0], 1.15f);
   auto targets = creator.CreateTargets(0, 2);

@@ -33,7 +33,7 @@ void RaycastTree(Node& node, Vec2 p, Graphic*& hit) {
   if (node.GetComponent<RectMask>() && !RectTransform::Of(node).ContainsScreenPoint(p)) return;
   for (auto& c : node.GetComponents())
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsEnabled() && g->IsRaycastTarget() &&
-                                                  g->GetColor().a > 0 && g->GetRectTransform().ContainsScreenPoint(p))
+                                                  g->GetRectTransform().ContainsScreenPoint(p))
       hit = g;
   for (auto& child : node.GetChildren()) RaycastTree(*child, p, hit);
 }

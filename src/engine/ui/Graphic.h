@@ -1,6 +1,7 @@
 #pragma once
 // Base of the drawn UI elements (images, texts): a colour, and whether the
-// element catches the pointer. Drawn in scene order inside its canvas.
+// element catches the pointer (also when fully transparent: an invisible
+// panel still blocks what lies under it). Drawn in scene order inside its canvas.
 #include "engine/Renderer.h"
 #include "engine/ui/RectTransform.h"
 

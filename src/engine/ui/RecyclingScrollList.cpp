@@ -4,15 +4,22 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace hl::ui {
+namespace {
+// An item that only touches the view's edge is not shown (float rounding).
+constexpr float kEdge = 0.01f;
+}  // namespace
 
 Node& RecyclingScrollList::GetContent() {
   if (Node* c = content_.Get()) return *c;
   if (!GetNode().GetComponent<RectMask>()) GetNode().AddComponent<RectMask>();
+  // The gaps between items catch drags too.
+  if (!GetNode().GetComponent<Graphic>()) GetNode().AddComponent<Image>().SetColor(Color::Clear());
   Node& c = GetNode().CreateChild("Content");
   RectTransform::Of(c).Stretch();
   content_ = c.Ref();
@@ -86,23 +93,23 @@ void RecyclingScrollList::Fill() {
   if (items_.empty()) items_.push_back(MakeItem(first_));
   const float view = ViewHeight();
   for (int pass = 0; pass < 4; ++pass) {
-    while (items_.size() > 1 && top_ + items_.front().height < 0) {
+    while (items_.size() > 1 && top_ + items_.front().height <= kEdge) {
       top_ += items_.front().height + spacing_;
       Release(items_.front());
       items_.pop_front();
       ++first_;
     }
-    while (top_ > 0 && first_ > 0) {
+    while (top_ > kEdge && first_ > 0) {
       items_.push_front(MakeItem(first_ - 1));
       --first_;
       top_ -= items_.front().height + spacing_;
     }
     float bottom = top_ + ContentHeight();
-    while (bottom < view && first_ + int(items_.size()) < total_) {
+    while (bottom < view - kEdge && first_ + int(items_.size()) < total_) {
       items_.push_back(MakeItem(first_ + int(items_.size())));
       bottom += spacing_ + items_.back().height;
     }
-    while (items_.size() > 1 && bottom - items_.back().height > view) {
+    while (items_.size() > 1 && bottom - items_.back().height >= view - kEdge) {
       bottom -= items_.back().height + spacing_;
       Release(items_.back());
       items_.pop_back();
@@ -142,7 +149,7 @@ float RecyclingScrollList::ScrollBy(float delta) {
   if (items_.empty()) return 0;
   top_ -= delta;
   Fill();
-  return delta + correction_;
+  return delta - correction_;  // a correction down takes back part of a move up
 }
 
 void RecyclingScrollList::ScrollToIndex(int index, float speed) {
