@@ -85,9 +85,8 @@ class Encoder {
     Int(1);   // format version 1.0
     Int(0);
     Schedule(Job::kObject, &root);
-    while (!jobs_.empty()) {
-      Job job = jobs_.front();
-      jobs_.pop_front();
+    for (size_t next = 0; next < jobs_.size(); ++next) {
+      Job job = jobs_[next];
       if (job.kind == Job::kObject) Object(job.id, *static_cast<const NrbfObject*>(job.what));
       else if (job.kind == Job::kList) List(job.id, *static_cast<const NrbfList*>(job.what));
       else Items(job.id, *static_cast<const NrbfList*>(job.what));
@@ -106,7 +105,8 @@ class Encoder {
   void Byte(uint8_t b) { out_.push_back(char(b)); }
   void Int(int32_t v) {
     uint32_t u = uint32_t(v);
-    for (int i = 0; i < 4; ++i) Byte(uint8_t(u >> (8 * i)));
+    const char le[4] = {char(u), char(u >> 8), char(u >> 16), char(u >> 24)};
+    out_.append(le, 4);
   }
   void Text(std::string_view s) {
     for (uint32_t n = uint32_t(s.size()); ; n >>= 7) {
@@ -243,7 +243,7 @@ class Encoder {
   }
 
   std::string out_;
-  std::deque<Job> jobs_;
+  std::vector<Job> jobs_;  // a queue: objects behind references, in the order they were met
   std::map<std::string, int32_t, std::less<>> described_;
   int32_t next_ = 1;
   int32_t library_ = 0;

@@ -108,6 +108,11 @@ NrbfValue ToValue(const V& v) {
   }
 }
 
+struct Counter {
+  size_t count = 0;
+  void operator()(std::string_view, const auto&) { ++count; }
+};
+
 struct Writer {
   NrbfObject& out;
   template <class V>
@@ -163,6 +168,9 @@ struct Reader {
 template <NrbfRecord T>
 NrbfObject NrbfToObject(const T& record) {
   NrbfObject out{std::string(T::kNrbfClass), {}};
+  nrbf_detail::Counter counter;
+  T::NrbfMembers(record, counter);
+  out.members.reserve(counter.count);
   nrbf_detail::Writer writer{out};
   T::NrbfMembers(record, writer);
   return out;
