@@ -1,0 +1,75 @@
+#include "board/AdaptiveBoardScaler.h"
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace hl {
+
+AdaptiveBoardScaler::AdaptiveBoardScaler(Markers m)
+    : _topAd(m.top), _boatAd(m.boat), _leftAd(m.left), _rightAd(m.right), _midleAd(m.midle), _leftBAd(m.leftB),
+      _rightBAd(m.rightB) {}
+
+AdaptiveBoardScaler& AdaptiveBoardScaler::Create(Node& canvas) {
+  Node& view = canvas.CreateChild("AdaptiveBoardScaler");
+  ui::RectTransform::Of(view).Stretch();
+  // Reference pixels of a 1080 x 1920 screen: the top bar and the goals above
+  // the picture, the boost buttons below the board.
+  auto marker = [&](const char* name, Vec2 anchor, Vec2 offset) {
+    Node& n = view.CreateChild(name);
+    ui::RectTransform& r = ui::RectTransform::Of(n);
+    r.SetAnchors(anchor, anchor);
+    r.SetSizeDelta({10, 10});
+    r.SetAnchoredPosition(offset);
+    return &r;
+  };
+  Markers m;
+  m.top = marker("Top", {0.5f, 1}, {0, -330});
+  m.boat = marker("Bottom", {0.5f, 0}, {0, 230});
+  m.left = marker("Left", {0, 0.5f}, {70, 0});
+  m.right = marker("Right", {1, 0.5f}, {-70, 0});
+  m.midle = marker("Middle", {0.5f, 0.5f}, {0, 40});
+  m.leftB = marker("LeftB", {0, 0.5f}, {30, 0});
+  m.rightB = marker("RightB", {1, 0.5f}, {-30, 0});
+  AdaptiveBoardScaler& scaler = view.AddComponent<AdaptiveBoardScaler>(m);
+  scaler.CalculateBoarders();  // a level set up before the first frame finds its area
+  return scaler;
+}
+
+void AdaptiveBoardScaler::Update() {
+  if (!_started || Input::GetKeyDown(KeyTab)) CalculateBoarders();
+  _started = true;
+}
+
+Vec3 AdaptiveBoardScaler::ToWorld(const ui::RectTransform& marker) const {
+  const Camera* camera = Camera::Main();
+  const Vec3 screen = marker.GetNode().GetWorldPosition();
+  if (!camera) return screen;
+  return camera->ScreenToWorldPoint({screen.x, screen.y, screen.z - camera->GetNode().GetWorldPosition().z});
+}
+
+void AdaptiveBoardScaler::CalculateBoarders() {
+  // The markers sit where the canvas last laid them out; lay it out for the
+  // screen as it is now.
+  for (Node* n = GetNode().GetParent(); n; n = n->GetParent())
+    if (auto* canvas = n->GetComponent<ui::Canvas>()) {
+      canvas->Layout();
+      break;
+    }
+  _top = ToWorld(*_topAd);
+  _boat = ToWorld(*_boatAd);
+  _left = ToWorld(*_leftAd);
+  _right = ToWorld(*_rightAd);
+  _midle = ToWorld(*_midleAd);
+  _leftB = ToWorld(*_leftBAd);
+  _rightB = ToWorld(*_rightBAd);
+  _pictureW = _right.x - _left.x;
+  _pictureH = _top.y - _midle.y;
+  _pictureCenter = _midle + (_top - _midle) / 2;
+  _boardW = _rightB.x - _leftB.x;
+  _boardH = _midle.y - _boat.y;
+  _boardCenter = _boat + (_midle - _boat) / 2;
+}
+
+}  // namespace hl

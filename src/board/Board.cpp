@@ -1,0 +1,278 @@
+#include "board/Board.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "board/AdaptiveBoardScaler.h"
+#include "board/BoardInputSystem.h"
+#include "board/BoardUnionComponent.h"
+#include "board/CellArt.h"
+#include "board/CellSpawner.h"
+#include "board/CellSprites.h"
+#include "board/TeleportComponent.h"
+#include "engine/Log.h"
+#include "engine/Tweens.h"
+#include "flow/ColorModel.h"
+
+namespace hl {
+
+Board::CellsLayout Board::CalculateLayout(float areaW, float areaH, Vec3 areaCenter, int width, int height) {
+  CellsLayout l;
+  l.offset = std::min(std::min(areaH / float(height), areaW / float(width)) * 0.5f, 0.5f);
+  const float p = 2 * l.offset;
+  l.xLeft = p / 2 - p * float(width) / 2;
+  l.yBot = p / 2 + areaCenter.y - p * float(height) / 2;
+  return l;
+}
+
+Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveBoardScaler& scaler) {
+  Node& node = parent.CreateChild("Board");
+  Board& board = node.AddComponent<Board>();
+  board._adaptiveBoardScaler = &scaler;
+  board._cellsAnchor = &node.CreateChild("Cells");
+  board._cellSprites = &node.AddComponent<CellSprites>(art->BlockCellSprites, art->BlockCellSpritesFree);
+  board._cellSpawner = &node.AddComponent<CellSpawner>(Cell::MakeTemplate(art, &board));
+  board._boardUnionComponent = &BoardUnionComponent::Create(node, *art);
+  board._boardInputSystem = &node.AddComponent<BoardInputSystem>(board);
+  board._teleportComponent = &TeleportComponent::Create(node, *art);
+  return board;
+}
+
+void Board::Initialization(GameEntryPoint* gameEntryPoint, LevelDataPPtr levelDataP) {
+  _gameEntryPoint = gameEntryPoint;
+  if (levelDataP) _currentLevelDataP = std::move(levelDataP);
+  if (!_currentLevelDataP) {
+    HL_LOG(Warning, "Board: no level to play");
+    return;
+  }
+  InitGame();
+}
+
+void Board::InitGame() {
+  RefilBoard = false;
+  InitBoostsAndHint();
+  GameState = GameStates::Gameplay;
+  HideTutorLine();
+  const LevelDataP& level = *_currentLevelDataP;
+  _colorModels = &level.GetColorModel();
+  _boardMap = &level.GetBoardMap();  // a replay starts again from the level's own map
+  _boardMapCopy.reset();
+  _boardWidth = level.GetBoardWidth();
+  _boardHeight = level.GetBoardHeight();
+  InitPaint();
+  PlaceCells();
+  _teleportOffset = {0, _offset * 0.5f, 0};
+  InitTeleports(level.GetTeleports());
+  InitPathMatrix();
+  InitObstacles();
+  _boardUnionComponent->Initialization(*this);
+  _boardInputSystem->Initialization(_offset * 2, _xLeft, _yBot);
+  _boardInputSystem->ActiveGameInputSystem(true);
+  if (level.GetTutorial()) StartTutorial();
+}
+
+Grid<Vec3> Board::CalculateCellsPosition() {
+  const AdaptiveBoardScaler& area = *_adaptiveBoardScaler;
+  const CellsLayout l = CalculateLayout(area.GetBoardW(), area.GetBoardH(), area.GetBoardCenter(), _boardWidth, _boardHeight);
+  _offset = l.offset;
+  _xLeft = l.xLeft;
+  _yBot = l.yBot;
+  const float p = 2 * _offset;
+  const float z = -_cellsAnchor->GetWorldPosition().z;
+  Grid<Vec3> map(_boardHeight, _boardWidth);
+  for (int y = 0; y < _boardHeight; ++y)
+    for (int x = 0; x < _boardWidth; ++x) map(y, x) = {_xLeft + p * float(x), _yBot + p * float(y), z};
+  return map;
+}
+
+void Board::PlaceCells() {
+  _cells = Grid<CellRef>(_boardHeight, _boardWidth);
+  _anchores.clear();
+  _cellsPositonsMap = CalculateCellsPosition();
+  _countUnuseCells = 0;
+  for (int x = 0; x < _boardWidth; ++x)
+    for (int y = 0; y < _boardHeight; ++y) {
+      const int c = _boardMap->GetCode(x, y);
+      if (c == CellCode::Hole) continue;
+      Cell& cell = _cellSpawner->GetCell(*_cellsAnchor, _cellsPositonsMap(y, x), _offset);
+      _cells(y, x) = &cell;
+      if (c >= 0) {
+        bool isAnchor = false;
+        cell.Initialization(GetColorById(c, isAnchor), x, y);
+        if (isAnchor) {
+          cell.SetAnchor();
+          _anchores.push_back(&cell);
+        }
+        continue;
+      }
+      cell.Initialization(Color::White(), x, y);
+      switch (c) {
+        case CellCode::Block:
+          cell.Block();
+          ++_countUnuseCells;
+          break;
+        case CellCode::Empty: cell.SetEmpty(); break;
+        case CellCode::DestructibleBlock:
+          cell.Initialization(GetColorForOther(CellStatus::DestructibleBlock), x, y);
+          cell.SetDestryctibleBlock();
+          break;
+        case CellCode::FireDot:
+          cell.Initialization(GetColorForOther(CellStatus::FireDot), x, y);
+          cell.SetFire();
+          break;
+        case CellCode::Universal: cell.SetUniversal(); break;
+        case CellCode::DestructibleBlockBot:
+        case CellCode::DestructibleBlockLeft:
+        case CellCode::DestructibleBlockTop:
+        case CellCode::DestructibleBlockRight:
+          cell.Initialization(GetColorForOther(CellStatus::DestructibleBlock), x, y);
+          cell.SetDestractebleWithDirect(c);
+          break;
+        case CellCode::BorderBlock:
+          cell.Initialization(GetColorForOther(CellStatus::BorderBlock), x, y);
+          cell.SetBorderBlock();
+          break;
+        default: break;  // a plain white dot
+      }
+    }
+  SetUpBlockElements();
+}
+
+BlockSides Board::GetBlockSides(int x, int y) const {
+  static constexpr GridPos kNeighbours[8] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+  BlockSides sides{};
+  for (size_t i = 0; i < 8; ++i) {
+    const Cell* n = GetCell(x + kNeighbours[i].x, y + kNeighbours[i].y);
+    sides[i] = n && n->GetCellStatus() == CellStatus::Block ? BlockCellSprite::kBlock : BlockCellSprite::kFree;
+  }
+  return sides;
+}
+
+void Board::SetUpBlockElements() {
+  for (int x = 0; x < _boardWidth; ++x)
+    for (int y = 0; y < _boardHeight; ++y) {
+      Cell* cell = GetCell(x, y);
+      if (!cell || cell->GetCellStatus() != CellStatus::Block) continue;
+      if (const BlockCellSprite* tile = _cellSprites->GetBlockCellSprite(GetBlockSides(x, y))) cell->ChangeSprite(tile->Sprite);
+    }
+}
+
+void Board::InitTeleports(const std::vector<NewTeleport>& teleports) {
+  std::vector<Vec3> positions;
+  std::vector<int> directions;
+  for (const NewTeleport& t : teleports) {
+    // Row first, column second.
+    const GridPos in = t.GetInPosition(), out = t.GetOutPosition();
+    if (!_cellsPositonsMap.Contains(in.x, in.y) || !_cellsPositonsMap.Contains(out.x, out.y)) {
+      HL_LOG(Warning, "Board: teleport outside the board skipped");
+      continue;
+    }
+    positions.push_back(_cellsPositonsMap(in.x, in.y));
+    directions.push_back(0);
+    positions.push_back(_cellsPositonsMap(out.x, out.y));
+    directions.push_back(-1);
+  }
+  _teleportComponent->Init(positions, directions, _offset);
+}
+
+void Board::CorrectingMainPam(const std::vector<GridPos>& notEmptyPos, bool spawnNew, int colorNum) {
+  _boardMapCopy = std::make_shared<BoardMap>(BoardMap::Copy(*_boardMap));
+  _boardMap = _boardMapCopy.get();
+  for (GridPos p : notEmptyPos) {
+    if (!_cells.Contains(p.y, p.x)) continue;
+    _boardMapCopy->SetCode(p.x, p.y, 1);
+    _cells(p.y, p.x) = {};
+  }
+  InitPathMatrix();
+  FillEmpty(spawnNew, colorNum);
+}
+
+void Board::ClearBoard() {
+  Clear();
+  ClearLevelSubsystems();
+  _teleportComponent->Clear();
+  _boardUnionComponent->Clear();
+  _fireDotConnect = false;
+}
+
+void Board::Clear() {
+  GameState = GameStates::FinishLevel;
+  Tweens::KillAll(true);
+  // Hidden now, gone at the end of the frame: a level set up right after is
+  // never drawn over the old one.
+  for (const auto& child : _cellsAnchor->GetChildren()) {
+    child->SetActive(false);
+    child->Destroy();
+  }
+  ClearPlaySubsystems();
+  _teleportComponent->Clear();
+}
+
+void Board::PrintBoard() const {
+  for (int y = _boardHeight - 1; y >= 0; --y) {
+    std::ostringstream line;
+    for (int x = 0; x < _boardWidth; ++x) {
+      const Cell* cell = GetCell(x, y);
+      line << ' ' << (cell ? CellStatusName(cell->GetCellStatus()) : "-");
+    }
+    HL_LOG(Debug, line.str());
+  }
+}
+
+void Board::TryUnionCell(Cell& cell) {
+  _boardUnionComponent->AddDot(cell.GetNode().GetWorldPosition() - Vec3{0, 0, 0.1f}, cell);
+}
+
+void Board::TryRemoveCellFromUnion(Cell& cell) {
+  _boardUnionComponent->RemoveLastDot(cell, cell.GetNode().GetWorldPosition() - Vec3{0, 0, 0.1f});
+}
+
+// The release seam: until chains are released into the picture, lifting the
+// finger gives the chain's dots back to the board.
+void Board::ReliseCells() { _boardUnionComponent->ReturnUnionDots(); }
+
+// Until the picture side hands out colours, they come from the level's list.
+Color Board::GetColorById(int colorId, bool& isAnchor) const {
+  const int entry = OrdinaryColorEntry(*_colorModels, colorId);
+  isAnchor = entry >= 0 && (*_colorModels)[size_t(entry)].IsAnchor;
+  return entry >= 0 ? (*_colorModels)[size_t(entry)].Color : Color::White();
+}
+
+Color Board::GetColorForOther(CellStatus cellStatus) const {
+  if (cellStatus == CellStatus::DestructibleBlock)
+    for (const ColorModel& m : *_colorModels)
+      if (m.IsDestructibleBlock) return m.Color;
+  return {0.5f, 0.5f, 0.5f, 1};
+}
+
+int Board::GetColorNumber(const Color& color) const {
+  if (!_colorModels) return -1;
+  int n = 0;
+  for (const ColorModel& m : *_colorModels) {
+    if (!m.IsOrdinary()) continue;
+    if (m.Color.Same(color)) return n;
+    ++n;
+  }
+  return -1;
+}
+
+// --- Seams ---
+
+Vec3 Board::GetMoveCounterWorldPoint() const {
+  // Until the level screen has its move counter: the top of the picture area.
+  const AdaptiveBoardScaler& a = *_adaptiveBoardScaler;
+  return a.GetPictureCenter() + Vec3{0, a.GetPictureH() / 2, 0};
+}
+void Board::PushEndTrail(Vec3, Cell&) {}
+void Board::AddEndPoint() {}
+void Board::InitBoostsAndHint() {}
+void Board::HideTutorLine() {}
+void Board::InitPaint() {}
+void Board::InitPathMatrix() {}
+void Board::InitObstacles() {}
+void Board::StartTutorial() {}
+void Board::FillEmpty(bool, int) {}
+void Board::ClearPlaySubsystems() {}
+void Board::ClearLevelSubsystems() {}
+
+}  // namespace hl

@@ -1,0 +1,132 @@
+#pragma once
+// The hub of play: turns a level into a grid of cells in the board area,
+// owns that grid, and wires the level into the components that play it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BlockCellSprite.h"
+#include "board/Cell.h"
+#include "board/Grid.h"
+#include "engine/Node.h"
+#include "flow/LevelDataP.h"
+
+namespace hl {
+
+class AdaptiveBoardScaler;
+class BoardInputSystem;
+class BoardUnionComponent;
+class CellSpawner;
+class CellSprites;
+class GameEntryPoint;
+class TeleportComponent;
+struct CellArt;
+
+class Board : public Component {
+ public:
+  enum class GameStates : int32_t { Gameplay = 0, PlayFinishAnimation = 1, FinishLevel = 2 };
+
+  // Where the cells sit: half the pitch, and the centres of column 0 and row 0.
+  struct CellsLayout {
+    float offset = 1;
+    float xLeft = 0;
+    float yBot = 0;
+  };
+  // A board of `width` x `height` cells centred on world x = 0 and on the
+  // area's centre vertically, its pitch never above one world unit.
+  static CellsLayout CalculateLayout(float areaW, float areaH, Vec3 areaCenter, int width, int height);
+
+  // Builds the board's objects under `parent`: the cells' anchor, the chain
+  // builder with its lines and backlight, the input, the teleport icons.
+  static Board& Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveBoardScaler& scaler);
+
+  // Plays `levelDataP`, or replays the level it had when given none.
+  void Initialization(GameEntryPoint* gameEntryPoint, LevelDataPPtr levelDataP);
+  void ClearBoard();
+  void Clear();
+  void CorrectingMainPam(const std::vector<GridPos>& notEmptyPos, bool spawnNew, int colorNum);
+  void PlaceBossCells() {}
+  void PrintBoard() const;
+
+  // The finger's chain operations.
+  void TryUnionCell(Cell& cell);
+  void TryRemoveCellFromUnion(Cell& cell);
+  void ReliseCells();
+
+  BoardUnionComponent& GetBoardUnionComponent() const { return *_boardUnionComponent; }
+  BoardInputSystem& GetBoardInputSystem() const { return *_boardInputSystem; }
+  const Grid<CellRef>& GetCells() const { return _cells; }
+  const Grid<Vec3>& GetCellsPositonsMap() const { return _cellsPositonsMap; }
+  int GetBoardWidth() const { return _boardWidth; }
+  int GetBoardHeight() const { return _boardHeight; }
+  GameEntryPoint* GetGameEntryPoint() const { return _gameEntryPoint; }
+  const LevelDataPPtr& GetLevelDataP() const { return _currentLevelDataP; }
+  const BoardMap& GetBoardMap() const { return *_boardMap; }
+  float GetOffset() const { return _offset; }
+  const std::vector<CellRef>& GetAnchores() const { return _anchores; }
+  Node& GetCellsAnchor() const { return *_cellsAnchor; }
+  // The cell at column x, row y, or nullptr (off the board, a hole, or gone).
+  Cell* GetCell(int x, int y) const { return _cells.Contains(y, x) ? _cells(y, x).Get() : nullptr; }
+
+  // Ordinary colour number of a dot colour (its colour-blind shape), -1 for
+  // any other colour.
+  int GetColorNumber(const Color& color) const;
+
+  // Seams of the end-of-level count: the move counter it starts from, a
+  // trail to a dot and one point scored.
+  Vec3 GetMoveCounterWorldPoint() const;
+  void PushEndTrail(Vec3 from, Cell& to);
+  void AddEndPoint();
+
+  bool BlockSpawn = false;
+  bool RefilBoard = false;
+  GameStates GameState = GameStates::FinishLevel;
+
+ private:
+  void InitGame();
+  void PlaceCells();
+  Grid<Vec3> CalculateCellsPosition();
+  void SetUpBlockElements();
+  BlockSides GetBlockSides(int x, int y) const;
+  void InitTeleports(const std::vector<NewTeleport>& teleports);
+  Color GetColorById(int colorId, bool& isAnchor) const;
+  Color GetColorForOther(CellStatus cellStatus) const;
+
+  // Seams: the subsystems that later plug into setup and tear-down. Each does
+  // nothing until its subsystem fills it.
+  void InitBoostsAndHint();    // boost buttons, hint search
+  void HideTutorLine();        // hint line off, level screen's top caption empty
+  void InitPaint();            // picture, goal panel, move counter
+  void InitPathMatrix();       // refill fall paths from the board map and teleports
+  void InitObstacles();        // glass and water of the level
+  void StartTutorial();        // the level's scripted tutorial
+  void FillEmpty(bool spawnNew, int colorNum);  // the refill
+  void ClearPlaySubsystems();  // boosts, hint search, glass, water
+  void ClearLevelSubsystems(); // boosts, hint, water, picture, hint line, goal panel
+
+  CellSpawner* _cellSpawner = nullptr;
+  BoardUnionComponent* _boardUnionComponent = nullptr;
+  BoardInputSystem* _boardInputSystem = nullptr;
+  CellSprites* _cellSprites = nullptr;
+  TeleportComponent* _teleportComponent = nullptr;
+  AdaptiveBoardScaler* _adaptiveBoardScaler = nullptr;
+  Node* _cellsAnchor = nullptr;
+  float _offset = 1;
+  Grid<CellRef> _cells;
+  Grid<Vec3> _cellsPositonsMap;
+  std::vector<CellRef> _anchores;
+  int _boardWidth = 0, _boardHeight = 0;
+  LevelDataPPtr _currentLevelDataP;
+  const std::vector<ColorModel>* _colorModels = nullptr;
+  // The level's own map until the board changes it; then the board's copy.
+  const BoardMap* _boardMap = nullptr;
+  std::shared_ptr<BoardMap> _boardMapCopy;
+  float _xLeft = 0, _yBot = 0;
+  GameEntryPoint* _gameEntryPoint = nullptr;
+  int _countUnuseCells = 0;
+  bool _fireDotConnect = false;
+  Vec3 _teleportOffset{0, 1, 0};
+};
+
+}  // namespace hl
