@@ -23,6 +23,11 @@
 #include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "services/AdManager.h"
+#include "services/AdNetworkIniter.h"
+#include "services/AttributionIniter.h"
+#include "services/EventManager.h"
+#include "services/SocialSdkManager.h"
 
 namespace hl {
 namespace {
@@ -65,6 +70,17 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() = default;
 
+// Analytics and ads keep files in the data folder, so they start once it is known.
+void App::BuildServices() {
+  constexpr bool kAdsOff = true;  // the desktop build shows no ads: rewards come at once
+  Node& services = scene_.Root().CreateChild("Services");
+  services.AddComponent<EventManager>(options_.analytics);
+  services.AddComponent<AdManager>(kAdsOff);
+  services.AddComponent<AdNetworkIniter>();
+  services.AddComponent<AttributionIniter>(AttributionIniter::TokenFromEnvironment());
+  services.AddComponent<SocialSdkManager>();
+}
+
 void App::AddState(std::string name, std::function<std::string()> value) {
   state_.emplace_back(std::move(name), std::move(value));
 }
@@ -102,6 +118,7 @@ int App::Run() {
   }
   Store::SetAppRoot(dataDir_);
   HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
+  BuildServices();
 
   // The command line wins over a script's own seed and step; a replay keeps its own.
   const uint64_t seed = options_.seed ? *options_.seed : script && script->GetSeed() ? *script->GetSeed() : SeedFromClock();

@@ -34,6 +34,8 @@ class App {
   std::string GetState() const;
 
  private:
+  void BuildServices();
+
   AppOptions options_;
   Scene scene_;
   std::filesystem::path dataDir_;

@@ -26,6 +26,8 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
   cli.add_option("--level", o.level, "the level to play, counted from 0")->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG");
   cli.add_option("--state-out", o.stateOut, "write the end state (frames, seed, input hash) to FILE");
+  bool noAnalytics = false;
+  cli.add_flag("--no-analytics", noAnalytics, "write no analytics files");
   cli.add_option("--log", log, "diagnostics: debug, info, warning, error, off")
       ->check(CLI::IsMember({"debug", "info", "warning", "error", "off"}));
   try {
@@ -37,6 +39,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
   if (dtOpt->count()) o.dt = dt;
   if (seedOpt->count()) o.seed = seed;
   Log::ParseLevel(log, o.log);
+  o.analytics = !noAnalytics;
   return std::nullopt;
 }
 

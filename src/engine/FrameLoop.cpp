@@ -81,7 +81,8 @@ void FrameLoop::Run(const RunSettings& settings) {
   captureLast_ = settings.captureLastFrame;
   auto frameStart = Clock::now();
   // The first frame has no frame before it to measure.
-  float realStep = 1.0f / float(std::max(Engine::GetTargetFrameRate(), 60));
+  const int target = Engine::GetTargetFrameRate();
+  float realStep = 1.0f / float(target > 0 ? target : Engine::kDefaultFrameRate);
   for (;;) {
     const uint64_t next = Time::FrameCount() + 1;
     const float dt = settings.step ? settings.step(next) : realStep;

@@ -1,0 +1,53 @@
+#pragma once
+// The life of each level as analytics events. While a level runs its finish
+// event waits in "FLD.dat", refreshed every second, so a level cut short by
+// closing the app is still reported ("game_closed") at the next start.
+#include <string>
+#include <string_view>
+
+#include "engine/RoutineRunner.h"
+#include "services/FinishLevelData.h"
+#include "services/LevelAnalytics.h"
+
+namespace hl {
+
+class EventManager;
+
+class GameEvents {
+ public:
+  static constexpr std::string_view LEVELSTART = "level_start";
+  static constexpr std::string_view LEVELFINISH = "level_finish";
+  static constexpr std::string_view kRecordFile = "FLD.dat";
+
+  GameEvents(EventManager& eventManager, bool analyticsOn)
+      : _eventManager(eventManager), _levelAnalytics(analyticsOn) {}
+
+  // Once per run, at app start: reports a level the last run left unfinished.
+  void Start();
+
+  // `levelNumber` and `levelName` are the level's 0-based number; `levelCount`
+  // is how many levels were started on the device before this one. Difficulty,
+  // loop, randomness and type are the same for every level of this game.
+  void SendStartEvent(int levelNumber, int levelName, int levelCount, const std::string& levelDiff, int levelLoop,
+                      int levelRandom, const std::string& levelType);
+  // "win", "lose", "restart", "continue_restart" or "skip".
+  void SendFinishEvent(std::string_view result);
+
+  const FinishLevelData& GetFinishLevelData() const { return _finishLevelData; }
+  bool IsLevelRunning() const { return _levelFinishTime.IsRunning(); }
+
+ private:
+  int SecondsPlayed() const;
+  // Keeps "FLD.dat" at most a second behind the running level.
+  Routine LevelFinishUpdater();
+
+  FinishLevelData _finishLevelData;  // kept after a finish: restart and continue report it again
+  RoutineRunner _routines;
+  RoutineHandle _levelFinishTime;
+  double _levelStartTime = 0;  // seconds since app start
+  int _attemptNum = 1;
+  EventManager& _eventManager;
+  LevelAnalytics _levelAnalytics;
+};
+
+}  // namespace hl
