@@ -65,7 +65,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   Tweens::KillAll();
   dataDir_ = DataDir::Resolve(options_.dataDir);
   assetsDir_ = options_.assets.empty() ? DefaultAssets() : std::filesystem::path(options_.assets);
-  PlainScene::Build(scene_.Root());
+  PlainScene::Build(scene_.Root(), assetsDir_, options_.level);
 }
 
 App::~App() = default;

@@ -23,6 +23,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
       ->excludes(scriptOpt)
       ->excludes(seedOpt)
       ->excludes(dtOpt);
+  cli.add_option("--level", o.level, "the level to play, counted from 0")->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG");
   cli.add_option("--state-out", o.stateOut, "write the end state (frames, seed, input hash) to FILE");
   bool noAnalytics = false;

@@ -1,9 +1,15 @@
 #include "app/PlainScene.h"
 
+#include "board/AdaptiveBoardScaler.h"
+#include "board/Board.h"
+#include "board/CellArt.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Shapes.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "flow/AssetIO.h"
 
 namespace hl {
 namespace {
@@ -36,18 +42,28 @@ struct FingerMark : Component {
 
 }  // namespace
 
-void PlainScene::Build(Node& root) {
+void PlainScene::Build(Node& root, const std::filesystem::path& assets, int level) {
   Node& eye = root.CreateChild("Main Camera");
   eye.SetLocalPosition({0, 0, -10});
   Camera& camera = eye.AddComponent<Camera>();
   camera.SetOrthographicSize(9.6f);  // the reference screen's height, 19.2 units
   camera.SetBackgroundColor(Bytes(250, 246, 238));
 
-  Box(root, "Picture", 90, 160, 900, 700, Color::White());
-  const Color dots[] = {Bytes(232, 93, 93), Bytes(82, 150, 230), Bytes(250, 196, 72), Bytes(96, 190, 120)};
-  Node& board = root.CreateChild("Board");
-  for (int y = 0; y < 7; ++y)
-    for (int x = 0; x < 7; ++x) Box(board, "Dot", 135 + x * 120, 1000 + y * 120, 90, 90, dots[(x * 3 + y * 5 + x * y) % 4]);
+  Node& canvas = root.CreateChild("Canvas");
+  canvas.AddComponent<ui::Canvas>();
+  AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
+  const Vec3 picture = scaler.GetPictureCenter();
+  Box(root, "Picture", 540 + (picture.x - scaler.GetPictureW() / 2) * 100, 960 - (picture.y + scaler.GetPictureH() / 2) * 100,
+      scaler.GetPictureW() * 100, scaler.GetPictureH() * 100, Color::White());
+  Board& board = Board::Create(root, CellArt::Make(), scaler);
+  // Until the level flow chooses, the level asked for is played straight from the assets.
+  try {
+    const AssetIO::LevelLink link = AssetIO::ReadLevelLink(assets, AssetIO::LevelDataId(level));
+    const auto group = AssetIO::ReadHeadLevelData(assets, AssetIO::HeadLevelDataId(link.group));
+    if (link.step >= 0 && link.step < group->GetCountLevels()) board.Initialization(nullptr, group->GetLevelDataPs()[size_t(link.step)]);
+  } catch (const AssetError& e) {
+    Log::Warning(e.what());
+  }
   Box(root, "Finger", 0, 0, 40, 40, Bytes(60, 60, 60)).AddComponent<FingerMark>();
 }
 

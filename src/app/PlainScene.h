@@ -1,14 +1,16 @@
 #pragma once
 // A stand-in for the game until it is built into the scene: a camera, the
-// picture's frame above, a board of coloured dots below, and a mark that
+// picture's frame above, the board playing one level below, and a mark that
 // follows the finger while it is down.
+#include <filesystem>
+
 #include "engine/Node.h"
 
 namespace hl {
 
 class PlainScene {
  public:
-  static void Build(Node& root);
+  static void Build(Node& root, const std::filesystem::path& assets, int level);
 };
 
 }  // namespace hl
