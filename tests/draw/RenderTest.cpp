@@ -78,6 +78,15 @@ TEST(Render, HiddenFlippedAndTintedSprites) {
   sr.SetColor({1, 1, 1, 0.5f});
   target.DrawScene(s.scene, s.camera);
   EXPECT_NEAR(PixelAt(target, 47, 50).g, 128, 2);
+  // A tint multiplies, and follows the texture when its pixels change.
+  sr.SetColor({0, 1, 0.5f, 1});
+  target.DrawScene(s.scene, s.camera);
+  EXPECT_EQ(PixelAt(target, 47, 50), kGreen);
+  EXPECT_EQ(PixelAt(target, 53, 50), (Rgba8{0, 0, 0, 255}));
+  tex->Fill({255, 255, 255, 255});
+  target.DrawScene(s.scene, s.camera);
+  EXPECT_NEAR(PixelAt(target, 53, 50).b, 128, 1);
+  EXPECT_EQ(PixelAt(target, 53, 50).r, 0);
   sr.SetEnabled(false);
   target.DrawScene(s.scene, s.camera);
   EXPECT_EQ(PixelAt(target, 47, 50), (Rgba8{0, 0, 0, 255}));
