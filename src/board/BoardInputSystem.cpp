@@ -12,6 +12,7 @@
 namespace hl {
 
 void BoardInputSystem::Initialization(float offset, float xLeft, float yBot) {
+  _attachCell = false;  // a drag of the level before does not carry into this one
   _offset = offset;
   _xLeft = xLeft;
   _yBot = yBot;
