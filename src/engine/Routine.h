@@ -24,7 +24,6 @@
 
 namespace hl {
 
-class RoutineRunner;
 class Routines;
 
 namespace detail {
