@@ -325,6 +325,7 @@ void GameEntryPoint::NextLevel() {
   if (_currentStepID < count) {
     OpenLevelView();
     _currentLevelData = _currentHeadLevelData->GetLevelDataPs()[size_t(_currentStepID)];
+    UpdateSkipOffer();  // the offer was for the level just left
     _board.ClearBoard();
     StartLevel(_currentLevelData);
     SendStart();
