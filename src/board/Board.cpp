@@ -14,6 +14,8 @@
 #include "engine/Log.h"
 #include "engine/Tweens.h"
 #include "flow/ColorModel.h"
+#include "tutorial/SoftTutorial.h"
+#include "tutorial/TutorLine.h"
 
 namespace hl {
 
@@ -35,6 +37,8 @@ Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveB
   board._cellSpawner = &node.AddComponent<CellSpawner>(Cell::MakeTemplate(art, &board));
   board._boardUnionComponent = &BoardUnionComponent::Create(node, *art);
   board._boardInputSystem = &node.AddComponent<BoardInputSystem>(board);
+  board._tutorLine = &TutorLine::Create(node, board);
+  board._softTutorial = &node.AddComponent<SoftTutorial>(board, *board._tutorLine);
   board._teleportComponent = &TeleportComponent::Create(node, *art);
   board._paintComponent = &node.CreateChild("Picture").AddComponent<PictureStandIn>(scaler);
   return board;
@@ -263,12 +267,16 @@ Vec3 Board::GetMoveCounterWorldPoint() const {
   const AdaptiveBoardScaler& a = *_adaptiveBoardScaler;
   return a.GetPictureCenter() + Vec3{0, a.GetPictureH() / 2, 0};
 }
-void Board::InitBoostsAndHint() {}
-void Board::HideTutorLine() {}
+void Board::InitBoostsAndHint() { _softTutorial->Init(); }
+void Board::HideTutorLine() { _tutorLine->Active(false); }
 void Board::InitPaint() { _paintComponent->Initialization(*_currentLevelDataP, *this); }
 void Board::InitObstacles() {}
 void Board::StartTutorial() {}
-void Board::ClearPlaySubsystems() {}
-void Board::ClearLevelSubsystems() { _paintComponent->Clear(); }
+void Board::ClearPlaySubsystems() { _softTutorial->Clear(); }
+void Board::ClearLevelSubsystems() {
+  _softTutorial->Clear();
+  _tutorLine->Active(false);  // also a line a tutorial step left running
+  _paintComponent->Clear();
+}
 
 }  // namespace hl

@@ -14,7 +14,6 @@
 #include "engine/RoutineRunner.h"
 #include "engine/Node.h"
 #include "flow/LevelDataP.h"
-#include "flow/LoseType.h"
 
 namespace hl {
 
@@ -24,8 +23,11 @@ class BoardUnionComponent;
 class CellSpawner;
 class CellSprites;
 class GameEntryPoint;
+enum class LoseType : int32_t;
 class PictureStandIn;
+class SoftTutorial;
 class TeleportComponent;
+class TutorLine;
 struct CellArt;
 
 class Board : public Component {
@@ -103,9 +105,7 @@ class Board : public Component {
   void UnblockTutorCells();
   void ActiveTutorAnim(bool value);
   void RestartPathInBoardStep() {}
-  // Until the level flow takes them, how a level ends is told here.
-  std::function<void(LoseType)> OnLoseGame;
-  std::function<void()> OnWinGame;
+  // How a level ends, told to the level flow.
   void LoseGame(LoseType loseType);
   void WinGame();
   // After the last move was spent: the level is lost on moves, unless the
@@ -114,6 +114,8 @@ class Board : public Component {
 
   BoardUnionComponent& GetBoardUnionComponent() const { return *_boardUnionComponent; }
   BoardInputSystem& GetBoardInputSystem() const { return *_boardInputSystem; }
+  SoftTutorial& GetSoftTutorial() const { return *_softTutorial; }
+  TutorLine& GetTutorLine() const { return *_tutorLine; }
   const Grid<CellRef>& GetCells() const { return _cells; }
   const Grid<Vec3>& GetCellsPositonsMap() const { return _cellsPositonsMap; }
   int GetBoardWidth() const { return _boardWidth; }
@@ -179,6 +181,8 @@ class Board : public Component {
   AdaptiveBoardScaler* _adaptiveBoardScaler = nullptr;
   Node* _cellsAnchor = nullptr;
   float _offset = 1;
+  TutorLine* _tutorLine = nullptr;
+  SoftTutorial* _softTutorial = nullptr;
   Grid<CellRef> _cells;
   Grid<Vec3> _cellsPositonsMap;
   std::vector<CellRef> _anchores;

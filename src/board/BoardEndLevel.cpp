@@ -9,6 +9,8 @@
 #include "board/PointsCalculator.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "flow/GameEntryPoint.h"
+#include "flow/LoseType.h"
 
 namespace hl {
 
@@ -79,7 +81,8 @@ Routine Board::EndLevelDotsReleaseAnimation(int dotsCount, std::function<void()>
         // Shared: the fire's arrival may come after this routine was stopped.
         auto arrived = std::make_shared<bool>(false);
         first->StartEndingAnimation([arrived] { *arrived = true; });
-        co_await WaitUntil{[arrived] { return *arrived; }};
+        const WaitUntil fireArrived{[arrived] { return *arrived; }};  // named: a temporary here is freed twice by GCC 12
+        co_await fireArrived;
       }
       StartEndAnchorAnimation(endDots);
     }
@@ -129,16 +132,15 @@ void Board::UnblockTutorCells() {
 // Until the board has its hint line, there is nothing to show.
 void Board::ActiveTutorAnim(bool) {}
 
-// Until the level flow takes over, the loss is told to whoever listens.
 void Board::LoseGame(LoseType loseType) {
   HL_LOG(Info, "level lost: " << (loseType == LoseType::LimitMoves ? "limit moves" : "no moves"));
   _boardInputSystem->ActiveGameInputSystem(false);
-  if (OnLoseGame) OnLoseGame(loseType);
+  if (_gameEntryPoint) _gameEntryPoint->LoseGame(loseType);
 }
 
 void Board::WinGame() {
   HL_LOG(Info, "level won with " << (PointsCalculator::Instance ? PointsCalculator::Instance->GetPoints() : 0) << " points");
-  if (OnWinGame) OnWinGame();
+  if (_gameEntryPoint) _gameEntryPoint->WinGame();
 }
 
 void Board::PushEndTrail(Vec3 from, Cell& to) {

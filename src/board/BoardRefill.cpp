@@ -9,6 +9,7 @@
 #include "board/PathMatrixCalculator.h"
 #include "board/PictureStandIn.h"
 #include "engine/Tweens.h"
+#include "flow/LoseType.h"
 
 namespace hl {
 

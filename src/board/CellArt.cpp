@@ -9,7 +9,12 @@ namespace hl {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr int kSize = 128;  // pixels across one world unit
+constexpr int kSize = 128;  // pixels across a sprite
+// Dots and what stands in for them are drawn larger than a unit, so at the
+// cell's scale (half the pitch) a dot spans about two thirds of the pitch.
+constexpr float kDotUnits = 1.4f;
+// Joined block tiles overlap a hair, so no seam of background shows between them.
+constexpr float kBlockUnits = 1.02f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float SmoothStep(float a, float b, float v) {
@@ -94,7 +99,7 @@ class Canvas {
     Layer(sdf, [color](Vec2, float) { return color; });
   }
 
-  SpritePtr Finish(std::string name) const {
+  SpritePtr Finish(std::string name, float units = 1) const {
     auto texture = std::make_shared<Texture>(size_, size_, name);
     for (size_t i = 0; i < px_.size(); ++i) {
       const Color& c = px_[i];
@@ -106,7 +111,7 @@ class Canvas {
     sprite->name = std::move(name);
     sprite->texture = std::move(texture);
     sprite->rect = {0, 0, float(size_), float(size_)};
-    sprite->pixelsPerUnit = float(size_);
+    sprite->pixelsPerUnit = float(size_) / units;
     return sprite;
   }
 
@@ -135,14 +140,15 @@ Color BallShade(Vec2 p, float d) {
 SpritePtr MakeDot() {
   Canvas c;
   c.Layer([](Vec2 p) { return SdCircle(p, {}, kDotRadius); }, BallShade);
-  return c.Finish("Dot");
+  return c.Finish("Dot", kDotUnits);
 }
 
 SpritePtr MakeHalo() {
   Canvas c;
   c.Layer([](Vec2 p) { return SdCircle(p, {}, 0.5f); },
-          [](Vec2 p, float) { return Color{1, 1, 1, std::pow(Clamp01(1 - p.Length() / 0.5f), 1.4f)}; });
-  return c.Finish("Halo");
+          // Full under the dot, soft beyond it, so a faint tint still reads as a glow.
+          [](Vec2 p, float) { return Color{1, 1, 1, std::pow(Clamp01((0.5f - p.Length()) / 0.28f), 1.3f)}; });
+  return c.Finish("Halo", kDotUnits);
 }
 
 float SdAnchor(Vec2 p) {
@@ -164,7 +170,7 @@ void Mark(Canvas& c, const Sdf& sdf, Color fill = Color::White()) {
 SpritePtr MakeAnchor() {
   Canvas c;
   Mark(c, SdAnchor);
-  return c.Finish("Anchor");
+  return c.Finish("Anchor", kDotUnits);
 }
 
 float SdFlame(Vec2 p, float scale) {
@@ -182,7 +188,7 @@ SpritePtr MakeFire() {
   });
   c.Layer([](Vec2 p) { return SdFlame(p, 1); }, Color{1, 0.58f, 0.12f, 1});
   c.Layer([](Vec2 p) { return SdFlame(p - Vec2{0, -0.07f}, 0.55f); }, Color{1, 0.92f, 0.45f, 1});
-  return c.Finish("Fire");
+  return c.Finish("Fire", kDotUnits);
 }
 
 SpritePtr MakeUniversal() {
@@ -191,7 +197,7 @@ SpritePtr MakeUniversal() {
           [](Vec2 p, float) { return Hsv(std::atan2(p.y, p.x) / (2 * kPi), 0.7f, 1); });
   auto star = Star(5, 0.2f, 0.085f);
   Mark(c, [&](Vec2 p) { return SdPolygon(p, star); });
-  return c.Finish("Universal");
+  return c.Finish("Universal", kDotUnits);
 }
 
 SpritePtr MakeEndMark() {
@@ -201,14 +207,14 @@ SpritePtr MakeEndMark() {
   auto star = Star(8, 0.48f, 0.18f);
   c.Layer([&](Vec2 p) { return SdPolygon(p, star); },
           [](Vec2 p, float) { return Color::Lerp({1, 1, 1, 1}, {1, 0.9f, 0.5f, 1}, Clamp01(p.Length() / 0.48f)); });
-  return c.Finish("EndMark");
+  return c.Finish("EndMark", kDotUnits);
 }
 
 SpritePtr MakeBoss() {
   Canvas c;
   c.Layer([](Vec2 p) { return p.Length() - (0.43f + 0.035f * std::cos(10 * std::atan2(p.y, p.x))); }, BallShade);
   c.Layer([](Vec2 p) { return std::fabs(p.Length() - 0.3f) - 0.015f; }, Color{0, 0, 0, 0.25f});
-  return c.Finish("Boss");
+  return c.Finish("Boss", kDotUnits);
 }
 
 // Distance to the quarter plane beyond a corner (x on the `sx` side of a, y on
@@ -248,7 +254,7 @@ SpritePtr MakeBlockTile(const BlockSides& s, const std::string& name) {
   c.Layer(sdf, [](Vec2, float d) {
     return Color::Lerp({0.29f, 0.33f, 0.43f, 1}, {0.42f, 0.47f, 0.58f, 1}, SmoothStep(-0.06f, -0.035f, d));
   });
-  return c.Finish(name);
+  return c.Finish(name, kBlockUnits);
 }
 
 void MakeBlockTables(CellArt& art) {
@@ -366,7 +372,7 @@ std::vector<SpritePtr> MakeSymbols() {
   for (size_t i = 0; i < shapes.size(); ++i) {
     Canvas c;
     c.Layer(shapes[i], Color::White());
-    out.push_back(c.Finish("Symbol" + std::to_string(i)));
+    out.push_back(c.Finish("Symbol" + std::to_string(i), kDotUnits));
   }
   return out;
 }

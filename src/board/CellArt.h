@@ -2,7 +2,8 @@
 // The board's pictures, drawn once at start-up: dots and their halo, the
 // markers of special dots, the connected-block tiles, the other wall elements,
 // teleport mouths, the loop backlight and the colour-blind symbols.
-// Sprites of the cell are one world unit across (a cell is scaled to fit).
+// Wall sprites are one world unit across (a wall cell is scaled to fill its
+// place); dots and their marks a little more.
 #include <memory>
 #include <vector>
 

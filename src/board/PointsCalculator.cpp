@@ -101,7 +101,8 @@ Routine PointsCalculator::EndLevelAnimation(int remainingMoves, std::function<vo
     AddPoints(100);
     co_await WaitForSeconds{0.1f};
   }
-  co_await WaitUntil{[this] { return _endDotsDone; }};
+  const WaitUntil endDotsDone{[this] { return _endDotsDone; }};
+  co_await endDotsDone;
   CalculateAndSetStarsInfo();
   if (endLevel) endLevel();
 }

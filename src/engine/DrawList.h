@@ -28,6 +28,7 @@ struct DrawBatch {
   int clip = -1;                     // index into clips, -1 none
   int firstVertex = 0, vertexCount = 0;
   int firstIndex = 0, indexCount = 0;  // indices count from the batch's first vertex
+  bool quads = false;                  // only AddQuad's: four vertices and six indices each
 };
 
 // Maps world (or canvas) coordinates to target pixels: px = x * sx + ox, py = y * sy + oy.
@@ -40,6 +41,11 @@ struct ViewTransform {
 
 class DrawList {
  public:
+  // A quad's two triangles, split along the 1-3 diagonal: the software
+  // renderer then sees the pair as one upright rectangle and copies it
+  // instead of filling two triangles.
+  static constexpr int kQuadIndices[6] = {0, 1, 3, 1, 2, 3};
+
   void Clear();
   bool Empty() const { return batches_.empty(); }
 
@@ -59,7 +65,7 @@ class DrawList {
   const std::vector<PixelRect>& Clips() const { return clips_; }
 
  private:
-  DrawBatch& BatchFor(const Texture* texture);
+  DrawBatch& BatchFor(const Texture* texture, bool quads);
 
   std::vector<DrawVertex> vertices_;
   std::vector<int> indices_;

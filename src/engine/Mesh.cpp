@@ -1,6 +1,9 @@
 #include "engine/Mesh.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "engine/DrawList.h"
 
 namespace hl {
 
@@ -27,7 +30,7 @@ Mesh Mesh::FromSprite(const Sprite& s) {
   const float u0 = s.rect.x / tw, u1 = (s.rect.x + s.rect.w) / tw;
   const float v1 = 1 - s.rect.y / th, v0 = 1 - (s.rect.y + s.rect.h) / th;
   m.uv = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-  m.triangles = {0, 1, 2, 0, 2, 3};
+  m.triangles.assign(std::begin(DrawList::kQuadIndices), std::end(DrawList::kQuadIndices));
   return m;
 }
 

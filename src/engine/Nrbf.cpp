@@ -296,7 +296,7 @@ class Decoder {
   enum class Place { kTop, kMember, kElement };
 
   bool Fail(std::string_view what) {
-    if (error_.empty()) error_ = "at byte " + std::to_string(pos_) + ": " + std::string(what);
+    if (error_.empty()) error_ = (building_ ? "" : "at byte " + std::to_string(pos_) + ": ") + std::string(what);
     return false;
   }
   size_t Left() const { return in_.size() - pos_; }
@@ -510,6 +510,7 @@ class Decoder {
   }
 
   bool Build(NrbfObject& root) {
+    building_ = true;
     if (!Object(root_, root, 0)) return false;
     return used_ == objects_.size() || Fail("objects outside the record");
   }
@@ -599,7 +600,8 @@ class Decoder {
   size_t pos_ = 0;
   std::string error_;
   int32_t root_ = 0;
-  bool done_ = false;
+  bool done_ = false;   // the end record was read
+  bool building_ = false;  // every record was read, the tree is being built
   std::unordered_map<int32_t, std::string> libraries_;
   std::unordered_map<int32_t, size_t> ids_;
   std::deque<Obj> objects_;

@@ -1,17 +1,40 @@
+#pragma GCC optimize("O3")  // the stamping loops below are written for the vectoriser
 #include "engine/PaintCanvas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Material.h"
 
 namespace hl {
 namespace {
 
-// t / 255 rounded, exact for 0 <= t <= 255 * 255.
-inline uint32_t Div255(uint32_t t) {
-  t += 128;
-  return (t + (t >> 8)) >> 8;
+// The two stamping loops are plain enough for the compiler to vectorise; on
+// machines that have it they also run in a wider instruction set.
+
+// Per pixel of a row: the stamp's weight (brush alpha x colour alpha, 0
+// outside the part) for the colour channels, and for alpha unless masked off.
+// The brush row is read as whole pixels, alpha in the top byte.
+[[gnu::target_clones("avx2", "default")]] void Weights(uint32_t* __restrict out, const uint32_t* __restrict brushRow,
+                                                      const int* __restrict column, const uint8_t* __restrict clip,
+                                                      uint32_t colourAlpha, uint32_t alphaMask, int n) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t t = (brushRow[column[i]] >> 24) * colourAlpha + 128;
+    const uint32_t k = ((t + (t >> 8)) >> 8) * clip[i];
+    out[i] = (k * 0x01010101u) & alphaMask;
+  }
+}
+
+// dst = (src * k + dst * (255 - k)) / 255, rounded, byte by byte; exact at
+// k = 255, so an opaque stamp over itself changes nothing.
+[[gnu::target_clones("avx2", "default")]] void BlendBytes(uint8_t* __restrict dst, const uint8_t* __restrict src,
+                                                         const uint8_t* __restrict k, int n) {
+  for (int i = 0; i < n; ++i) {
+    const uint16_t w = k[i];
+    const uint16_t t = uint16_t(src[i] * w + dst[i] * (255 - w) + 128);
+    dst[i] = uint8_t((uint32_t(t) * 257) >> 16);  // = (t + (t >> 8)) >> 8, one multiply-high
+  }
 }
 
 // Barycentric weights of p in triangle abc; false when the triangle is flat.
@@ -124,38 +147,36 @@ void PaintCanvas::StampAt(const Brush& brush, Vec2 centre) {
   const Texture* mask = brush.texture.get();
   const int bw = mask ? mask->Width() : 0, bh = mask ? mask->Height() : 0;
   if (mask && (bw == 0 || bh == 0)) return;
-  // Which brush column each canvas column samples (nearest), once per stamp.
-  std::vector<int> column(size_t(x1 - x0));
-  for (int x = x0; x < x1; ++x) {
-    const float u = (x + 0.5f - left) / sw;
-    column[size_t(x - x0)] = mask ? std::clamp(int(u * bw), 0, bw - 1) : 0;
-  }
-  std::vector<uint8_t> coverage(size_t(x1 - x0));
-  Rgba8* pixels = target_->Pixels();
+  const int n = x1 - x0;
+  // Per stamp: which brush column each canvas column samples (nearest), and
+  // the colour repeated along a row. Alpha blends towards opaque, or stays.
+  column_.resize(size_t(n));
+  for (int x = x0; x < x1; ++x) column_[size_t(x - x0)] = mask ? std::clamp(int((x + 0.5f - left) / sw * bw), 0, bw - 1) : 0;
+  colour_.resize(size_t(n) * 4);
+  for (int i = 0; i < n; ++i) std::memcpy(&colour_[size_t(i) * 4], &col, 4);
+  const uint32_t alphaMask = keepAlpha_ ? 0x00FFFFFFu : 0xFFFFFFFFu;
+  weights_.resize(size_t(n));
+  static_assert(sizeof(Rgba8) == 4);
+  uint8_t* pixels = reinterpret_cast<uint8_t*>(target_->Pixels());
   for (int y = y0; y < y1; ++y) {
     const float v = (y + 0.5f - top) / sh;
+    const size_t at = size_t(y) * w + x0;
     if (mask) {
-      const Rgba8* row = mask->Pixels() + size_t(std::clamp(int(v * bh), 0, bh - 1)) * bw;
-      for (size_t i = 0; i < coverage.size(); ++i) coverage[i] = uint8_t(Div255(uint32_t(row[column[i]].a) * col.a));
+      const auto* row = reinterpret_cast<const uint32_t*>(mask->Pixels() + size_t(std::clamp(int(v * bh), 0, bh - 1)) * bw);
+      Weights(weights_.data(), row, column_.data(), clip_.data() + at, col.a, alphaMask, n);
     } else {  // no brush texture: a hard disc
       const float dy = v * 2 - 1;
-      for (size_t i = 0; i < coverage.size(); ++i) {
-        const float dx = (x0 + int(i) + 0.5f - left) / sw * 2 - 1;
-        coverage[i] = dx * dx + dy * dy <= 1 ? col.a : 0;
+      for (int i = 0; i < n; ++i) {
+        const float dx = (x0 + i + 0.5f - left) / sw * 2 - 1;
+        weights_[size_t(i)] = dx * dx + dy * dy <= 1 && clip_[at + i] ? col.a * 0x01010101u & alphaMask : 0;
       }
     }
-    Rgba8* dst = pixels + size_t(y) * w + x0;
-    const uint8_t* clip = clip_.data() + size_t(y) * w + x0;
-    for (size_t i = 0; i < coverage.size(); ++i) {
-      const uint32_t k = clip[i] ? coverage[i] : 0;
-      if (k == 0) continue;
-      Rgba8& d = dst[i];
-      const uint32_t ik = 255 - k;
-      d.r = uint8_t(Div255(col.r * k + d.r * ik));
-      d.g = uint8_t(Div255(col.g * k + d.g * ik));
-      d.b = uint8_t(Div255(col.b * k + d.b * ik));
-      if (!keepAlpha_) d.a = uint8_t(d.a + Div255((255 - d.a) * k));
-    }
+    // Only the span the brush covers on this row.
+    int a = 0, b = n;
+    while (a < b && weights_[size_t(a)] == 0) ++a;
+    while (b > a && weights_[size_t(b - 1)] == 0) --b;
+    if (a < b)
+      BlendBytes(pixels + (at + a) * 4, colour_.data(), reinterpret_cast<const uint8_t*>(weights_.data() + a), (b - a) * 4);
   }
   target_->MarkDirty();
 }

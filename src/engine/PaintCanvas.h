@@ -51,6 +51,10 @@ class PaintCanvas : public Component {
   std::string property_;
   std::vector<uint8_t> clip_;  // 1 where the part is opaque
   bool keepAlpha_ = false;     // painting the part's own pixels keeps their shape
+  // Row buffers reused from stamp to stamp.
+  std::vector<int> column_;
+  std::vector<uint8_t> colour_;
+  std::vector<uint32_t> weights_;
 };
 
 }  // namespace hl

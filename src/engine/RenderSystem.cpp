@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -31,10 +32,49 @@ struct GpuTexture {
   SDL_Texture* texture = nullptr;
   uint64_t version = 0;
   std::shared_ptr<bool> alive;
+  // Tinted copies for the software renderer, by colour (see TintedCopy).
+  std::map<uint32_t, SDL_Texture*> tinted;
+  void DropTinted() {
+    if (*alive)
+      for (auto& [c, t] : tinted) SDL_DestroyTexture(t);
+    tinted.clear();
+  }
   ~GpuTexture() {
+    DropTinted();
     if (texture && *alive) SDL_DestroyTexture(texture);
   }
 };
+
+// Clear pixels carry no colour (black): filtered scaling mixes that black into
+// a shape's edge as a dark fringe. The upload gives the clear pixels within
+// two of a coloured one that colour (they stay clear), so edges blend cleanly
+// down to half size.
+const void* BleedEdges(const Texture& t) {
+  static std::vector<Rgba8> copy;
+  static std::vector<uint8_t> coloured;
+  const int w = t.Width(), h = t.Height();
+  copy.assign(t.Pixels(), t.Pixels() + size_t(w) * h);
+  coloured.resize(copy.size());
+  for (size_t i = 0; i < copy.size(); ++i) coloured[i] = copy[i].a != 0;
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const size_t i = size_t(y) * w + x;
+        if (coloured[i]) continue;
+        // A neighbour coloured before this pass (1: its own colour, n + 1: filled by pass n).
+        auto from = [&](size_t j) { return coloured[j] != 0 && coloured[j] <= pass; };
+        size_t j = i;
+        if (x > 0 && from(i - 1)) j = i - 1;
+        else if (x + 1 < w && from(i + 1)) j = i + 1;
+        else if (y > 0 && from(i - w)) j = i - w;
+        else if (y + 1 < h && from(i + w)) j = i + w;
+        if (j == i) continue;
+        copy[i] = {copy[j].r, copy[j].g, copy[j].b, 0};
+        coloured[i] = uint8_t(pass + 1);
+      }
+  }
+  return copy.data();
+}
 
 SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& t) {
   if (t.Width() == 0 || t.Height() == 0) return nullptr;
@@ -55,11 +95,35 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& t) {
     t.gpu = gpu;
   }
   if (gpu->version != t.Version()) {
-    SDL_UpdateTexture(gpu->texture, nullptr, t.Pixels(), t.Width() * 4);
+    gpu->DropTinted();
+    SDL_UpdateTexture(gpu->texture, nullptr, BleedEdges(t), t.Width() * 4);
     gpu->version = t.Version();
     t.ClearDirty();
   }
   return gpu->texture;
+}
+
+// The software renderer blends a tinted copy about three times slower than a
+// plain one, so small textures (dots, icons) keep ready-tinted copies for the
+// few colours they are drawn in. Fading colours would churn the cache: it is
+// dropped when full and rebuilt from the colours in use.
+constexpr int kTintMaxPixels = 128 * 128;
+constexpr size_t kTintMaxCopies = 16;
+
+SDL_Texture* TintedCopy(SDL_Renderer* renderer, const Texture& t, Rgba8 c) {
+  auto gpu = std::static_pointer_cast<GpuTexture>(t.gpu);
+  const uint32_t key = uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24;
+  if (auto it = gpu->tinted.find(key); it != gpu->tinted.end()) return it->second;
+  if (gpu->tinted.size() >= kTintMaxCopies) gpu->DropTinted();
+  SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.Width(), t.Height());
+  if (!copy) return nullptr;
+  std::vector<Rgba8> px(t.Pixels(), t.Pixels() + size_t(t.Width()) * t.Height());
+  for (Rgba8& p : px)
+    p = {uint8_t(p.r * c.r / 255), uint8_t(p.g * c.g / 255), uint8_t(p.b * c.b / 255), uint8_t(p.a * c.a / 255)};
+  SDL_UpdateTexture(copy, nullptr, px.data(), t.Width() * 4);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  gpu->tinted[key] = copy;
+  return copy;
 }
 
 void CollectWorld(Node& node, std::vector<Renderer*>& world, std::vector<ui::Canvas*>& canvases) {
@@ -138,6 +202,8 @@ void RenderSystem::Play(SDL_Renderer* renderer, const DrawList& list) {
   const auto& verts = list.Vertices();
   const auto& idx = list.Indices();
   int clip = -2;
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   for (const DrawBatch& b : list.Batches()) {
     if (b.clip >= 0 && (list.Clips()[size_t(b.clip)].w <= 0 || list.Clips()[size_t(b.clip)].h <= 0)) continue;
     if (b.clip != clip) {
@@ -152,8 +218,24 @@ void RenderSystem::Play(SDL_Renderer* renderer, const DrawList& list) {
     }
     SDL_Texture* tex = b.texture ? Upload(renderer, *b.texture) : nullptr;
     if (b.texture && !tex) continue;
-    SDL_RenderGeometry(renderer, tex, reinterpret_cast<const SDL_Vertex*>(verts.data() + b.firstVertex), b.vertexCount,
-                       idx.data() + b.firstIndex, b.indexCount);
+    const auto* v = reinterpret_cast<const SDL_Vertex*>(verts.data() + b.firstVertex);
+    if (software && b.quads && b.texture->Width() * b.texture->Height() <= kTintMaxPixels) {
+      // Quad by quad, each from its colour's tinted copy drawn untinted.
+      for (int q = 0; q < b.vertexCount; q += 4) {
+        const SDL_Color c = v[q].color;
+        SDL_Vertex white[4] = {v[q], v[q + 1], v[q + 2], v[q + 3]};
+        SDL_Texture* use = tex;
+        if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) {
+          if (SDL_Texture* tinted = TintedCopy(renderer, *b.texture, {c.r, c.g, c.b, c.a})) {
+            use = tinted;
+            for (SDL_Vertex& w : white) w.color = {255, 255, 255, 255};
+          }
+        }
+        SDL_RenderGeometry(renderer, use, white, 4, DrawList::kQuadIndices, 6);
+      }
+      continue;
+    }
+    SDL_RenderGeometry(renderer, tex, v, b.vertexCount, idx.data() + b.firstIndex, b.indexCount);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

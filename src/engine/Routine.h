@@ -24,7 +24,6 @@
 
 namespace hl {
 
-class RoutineRunner;
 class Routines;
 
 namespace detail {
@@ -105,11 +104,12 @@ struct EndOfFrame {
   void await_resume() const noexcept {}
 };
 
-// Goes on at once when the condition holds, else checks it on every routine
-// pass until it does.
+// Checks the condition on every update pass, the first one included, and
+// goes on in the first pass that finds it true. It always waits for a pass, so
+// a loop around it can never spin inside one frame.
 struct WaitUntil {
   std::function<bool()> condition;
-  bool await_ready() const { return condition(); }
+  bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };

@@ -11,6 +11,8 @@
 
 namespace hl {
 
+class RoutineRunner;
+
 namespace detail {
 struct RoutineTask {
   RoutineRunner* runner = nullptr;

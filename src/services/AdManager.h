@@ -27,7 +27,6 @@ class AdManager : public Component {
   void ShowBannerBottom(std::string_view placement);
   void ShowDebugPanel();
 
-  bool IsOffAd() const { return _offAd; }
   double GetLastInterTime() const { return _lastinterTime; }
   // The reward a rewarded request left waiting (ads on); empty when none.
   const std::function<void()>& GetRewardCallBack() const { return _rewardCallBack; }

@@ -19,7 +19,6 @@ class AnalyticsSink {
   // be written stays buffered for the next flush.
   void Flush();
 
-  const std::string& FileName() const { return _fileName; }
 
  private:
   std::string _fileName;

@@ -33,7 +33,6 @@ class GameEvents {
   // "win", "lose", "restart", "continue_restart" or "skip".
   void SendFinishEvent(std::string_view result);
 
-  const FinishLevelData& GetFinishLevelData() const { return _finishLevelData; }
   bool IsLevelRunning() const { return _levelFinishTime.IsRunning(); }
 
  private:

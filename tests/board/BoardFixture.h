@@ -116,7 +116,8 @@ class BoardFixture : public ::testing::Test {
     return {s.x, s.y};
   }
 
-  // One frame of the game: input edges, time, components, routines, tweens, destruction.
+  // One frame of the game: input edges, time, components, routines, tweens,
+  // destruction.
   void Frame() {
     Time::BeginFrame(kDt);
     scene.UpdateComponents();

@@ -57,7 +57,7 @@ Routine EveryWait(Log& log, const bool& ready) {
   log.push_back(At("end again"));
   co_await WaitUntil{[&ready] { return ready; }};
   log.push_back(At("until"));
-  co_await WaitUntil{[] { return true; }};  // already true: no wait at all
+  co_await WaitUntil{[] { return true; }};  // true already: the next pass goes on
   log.push_back(At("done"));
 }
 
@@ -72,7 +72,7 @@ TEST_F(RoutineTest, ResumesAfterSecondsFrameEndOfFrameAndCondition) {
   std::erase_if(log, [](const std::string& s) { return s.rfind("draw", 0) == 0 && s != "draw 8" && s != "draw 9"; });
   // 0.1 s after frame 1 is frame 7; the end of the frame comes after drawing.
   const Log expected = {"start 1", "seconds 7", "frame 8", "draw 8", "end 8", "draw 9",
-                        "end again 9", "until 12", "done 12"};
+                        "end again 9", "until 12", "done 13"};
   EXPECT_EQ(log, expected);
 }
 

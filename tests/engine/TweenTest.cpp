@@ -316,7 +316,7 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensDuringUpdate) {
   EXPECT_EQ(Tweens::Count(), 0);
 }
 
-TEST_F(TweenTest, TimeScaleZeroPausesScaledTweensOnly) {
+TEST_F(TweenTest, TimeScaleZeroAndPauseHoldTweens) {
   Node& ui = scene.Root().CreateChild("ui");
   Tweens::MoveLocal(node, {1, 0, 0}, 0.5f).SetEase(Ease::Linear);
   Tweens::MoveLocal(ui, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).SetUnscaled();
@@ -328,6 +328,16 @@ TEST_F(TweenTest, TimeScaleZeroPausesScaledTweensOnly) {
   Time::SetTimeScale(1);
   Frames(15);
   EXPECT_EQ(X(), 1);
+
+  Tween paused = Tweens::MoveLocal(node, {2, 0, 0}, 0.5f).SetEase(Ease::Linear);
+  Frames(15);
+  paused.Pause();
+  EXPECT_FALSE(paused.IsPlaying());
+  Frames(60);
+  EXPECT_NEAR(X(), 1.5f, 1e-4);
+  paused.Play();
+  Frames(15);
+  EXPECT_EQ(X(), 2);
 }
 
 TEST_F(TweenTest, SequenceOwnsItsTweensAndLoopsThemFromTheirStartValues) {
@@ -350,6 +360,23 @@ TEST_F(TweenTest, SequenceOwnsItsTweensAndLoopsThemFromTheirStartValues) {
   s.Kill(true);
   EXPECT_NEAR(scale(), 1.2f, 1e-5);
   EXPECT_FALSE(up.IsActive());
+}
+
+TEST_F(TweenTest, YoyoSequencePlaysBackThroughItsParts) {
+  int completions = 0;
+  Sequence s = Tweens::NewSequence();
+  s.Append(Tweens::MoveAxis(node, Axis::X, 1, 0.5f, Space::Local).SetEase(Ease::Linear))
+      .Append(Tweens::MoveAxis(node, Axis::Y, 1, 0.5f, Space::Local).SetEase(Ease::Linear))
+      .SetLoops(2, LoopType::Yoyo)
+      .OnComplete([&] { ++completions; });
+  struct Step { int frames; float x, y; };
+  for (const Step& st : {Step{45, 1, 0.5f}, Step{30, 1, 0.5f}, Step{30, 0.5f, 0}, Step{15, 0, 0}}) {
+    Frames(st.frames);
+    EXPECT_NEAR(node.GetLocalPosition().x, st.x, 1e-4) << FrameNo();
+    EXPECT_NEAR(node.GetLocalPosition().y, st.y, 1e-4) << FrameNo();
+  }
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(s.IsActive());
 }
 
 TEST_F(TweenTest, NodeTweensMoveInTheirSpace) {

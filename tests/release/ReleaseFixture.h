@@ -9,6 +9,8 @@
 #include "../board/BoardFixture.h"
 #include "board/PictureStandIn.h"
 #include "board/PointsCalculator.h"
+#include "engine/Log.h"
+#include "flow/LoseType.h"
 
 namespace hl::test {
 
@@ -19,8 +21,11 @@ class ReleaseFixture : public BoardFixture {
   void SetUp() override {
     BoardFixture::SetUp();
     points = &PointsCalculator::Create(scene.Root(), *board, *art(), *scaler);
-    board->OnLoseGame = [this](LoseType t) { lost = t; };
-    board->OnWinGame = [this] { won = true; };
+    Log::CaptureInto(&log);
+  }
+  void TearDown() override {
+    Log::CaptureInto(nullptr);
+    BoardFixture::TearDown();
   }
 
   // targets: paint targets per colour letter (R G B Y P A); 10 of each otherwise.
@@ -40,8 +45,7 @@ class ReleaseFixture : public BoardFixture {
     auto level = std::make_shared<LevelDataP>();
     level->Init(plain->GetBoardWidth(), plain->GetBoardHeight(), plain->GetBoardMap(), colors, nullptr, moves, 0, std::nullopt,
                 std::nullopt, false, std::move(teleports));
-    lost.reset();
-    won = false;
+    log.clear();
     board->Initialization(nullptr, level);
   }
 
@@ -53,7 +57,14 @@ class ReleaseFixture : public BoardFixture {
     }
     return false;
   }
-  bool MoveOver() const { return (board->GetBoardInputSystem().IsGameInputActive() && !board->RefilBoard) || lost || won; }
+  bool MoveOver() const { return (board->GetBoardInputSystem().IsGameInputActive() && !board->RefilBoard) || Lost() || Won(); }
+  // How the level ended, as the board told the level flow.
+  std::optional<LoseType> Lost() const {
+    if (log.find("level lost: limit moves") != std::string::npos) return LoseType::LimitMoves;
+    if (log.find("level lost: no moves") != std::string::npos) return LoseType::NoMoves;
+    return std::nullopt;
+  }
+  bool Won() const { return log.find("level won") != std::string::npos; }
 
   // Draws the chain and lifts the finger.
   void Swipe(const std::vector<GridPos>& path) {
@@ -102,8 +113,7 @@ class ReleaseFixture : public BoardFixture {
   }
 
   PointsCalculator* points = nullptr;
-  std::optional<LoseType> lost;
-  bool won = false;
+  std::string log;
 };
 
 }  // namespace hl::test

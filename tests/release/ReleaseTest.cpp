@@ -167,7 +167,7 @@ TEST_F(Release, AnAnchorThatLeavesIsReleasedOnceEvenWhenItsRefillHasNothingToMov
   for (const auto& a : Picture().GetArrivals()) anchors += a.color.Same(kAnchor);
   EXPECT_EQ(anchors, 1);
   EXPECT_FALSE(Picture().LevelComplete());  // the second anchor target is still there
-  EXPECT_FALSE(lost.has_value());
+  EXPECT_FALSE(Lost().has_value());
   EXPECT_TRUE(board->GetBoardInputSystem().IsGameInputActive());
 }
 
@@ -176,8 +176,8 @@ TEST_F(Release, TheLastMoveSpentOnASingleDotLosesTheLevelOnMoves) {
         "G R"}, 1);
   Swipe({{0, 0}});
   EXPECT_EQ(Moves(), 0);
-  ASSERT_TRUE(lost.has_value());
-  EXPECT_EQ(*lost, LoseType::LimitMoves);
+  ASSERT_TRUE(Lost().has_value());
+  EXPECT_EQ(*Lost(), LoseType::LimitMoves);
   EXPECT_FALSE(board->GetBoardInputSystem().IsGameInputActive());
 }
 
@@ -188,6 +188,6 @@ TEST_F(Release, ABoardClearedDuringAMoveIsNeitherLostNorRefilled) {
   for (int i = 0; i < 10; ++i) Frame();
   board->ClearBoard();
   for (int i = 0; i < 60; ++i) Frame();
-  EXPECT_FALSE(lost.has_value());
+  EXPECT_FALSE(Lost().has_value());
   EXPECT_EQ(board->GetCell(0, 1), nullptr);
 }

@@ -1,0 +1,58 @@
+// Brush stamping against a plain copy of the same bytes: a stamp reads the
+// brush, blends and writes every pixel it covers, a copy only moves them.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/MeshRenderer.h"
+#include "engine/PaintCanvas.h"
+#include "engine/Scene.h"
+#include "engine/Shapes.h"
+
+namespace {
+
+constexpr int kCanvas = 1024;
+
+int StampSide(benchmark::State& state) { return int(kCanvas * state.range(0) / 100.0); }
+
+void BM_Stamp(benchmark::State& state) {
+  hl::Scene scene;
+  hl::Node& part = scene.Root().CreateChild("part");
+  auto tex = std::make_shared<hl::Texture>(kCanvas, kCanvas);
+  tex->Fill({240, 240, 240, 255});
+  auto material = std::make_shared<hl::Material>();
+  material->SetMainTexture(tex);
+  part.AddComponent<hl::MeshRenderer>(std::make_shared<hl::Mesh>(hl::Mesh::FromSprite(*hl::MakeSprite(tex))), material);
+  auto& canvas = part.AddComponent<hl::PaintCanvas>();
+  canvas.InitOnMainTexture();
+  hl::Brush brush{hl::Shapes::DiscBrush(128), float(state.range(0)) / 100, {0.9f, 0.3f, 0.2f, 1}};
+  const int side = StampSide(state);
+  float shift = 0;
+  for (auto _ : state) {
+    // Colour alternates so no stamp finds its work done already.
+    brush.color.g = (shift = 1 - shift) * 0.5f;
+    canvas.StampAt(brush, {kCanvas / 2.0f, kCanvas / 2.0f});
+    benchmark::DoNotOptimize(canvas.GetTexture()->Pixels());
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(side) * side);
+  state.SetBytesProcessed(state.iterations() * int64_t(side) * side * 4);
+}
+
+void BM_MemcpySameBytes(benchmark::State& state) {
+  const int side = StampSide(state);
+  std::vector<uint32_t> src(size_t(side) * side, 0x12345678), dst(src.size());
+  for (auto _ : state) {
+    std::memcpy(dst.data(), src.data(), src.size() * 4);
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(side) * side);
+  state.SetBytesProcessed(state.iterations() * int64_t(side) * side * 4);
+}
+
+}  // namespace
+
+// Stamp scale in percent of the canvas: a dot's grown stamp, a large one, a fill.
+BENCHMARK(BM_Stamp)->Arg(10)->Arg(25)->Arg(100);
+BENCHMARK(BM_MemcpySameBytes)->Arg(10)->Arg(25)->Arg(100);
