@@ -23,6 +23,7 @@
 #include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "paint/ScreenComponent.h"
 #include "services/AdManager.h"
 #include "services/AdNetworkIniter.h"
 #include "services/AttributionIniter.h"
@@ -119,6 +120,7 @@ int App::Run() {
   Store::SetAppRoot(dataDir_);
   HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
   BuildServices();
+  ScreenComponent::Create(scene_.Root());  // the stored level shots, once the data folder is known
 
   // The command line wins over a script's own seed and step; a replay keeps its own.
   const uint64_t seed = options_.seed ? *options_.seed : script && script->GetSeed() ? *script->GetSeed() : SeedFromClock();

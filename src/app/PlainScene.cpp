@@ -10,6 +10,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "flow/AssetIO.h"
+#include "paint/PaintComponent.h"
 
 namespace hl {
 namespace {
@@ -40,6 +41,14 @@ struct FingerMark : Component {
   }
 };
 
+// Until the level flow plays groups, the picture sees the group and step asked for.
+struct GroupStandIn : Component, PictureFlow {
+  HeadLevelDataPPtr group;
+  int step = 0;
+  HeadLevelDataPPtr GetCurrentHeadLevelData() const override { return group; }
+  int GetCurrentStepId() const override { return step; }
+};
+
 }  // namespace
 
 void PlainScene::Build(Node& root, const std::filesystem::path& assets, int level) {
@@ -52,14 +61,15 @@ void PlainScene::Build(Node& root, const std::filesystem::path& assets, int leve
   Node& canvas = root.CreateChild("Canvas");
   canvas.AddComponent<ui::Canvas>();
   AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
-  const Vec3 picture = scaler.GetPictureCenter();
-  Box(root, "Picture", 540 + (picture.x - scaler.GetPictureW() / 2) * 100, 960 - (picture.y + scaler.GetPictureH() / 2) * 100,
-      scaler.GetPictureW() * 100, scaler.GetPictureH() * 100, Color::White());
   Board& board = Board::Create(root, CellArt::Make(), scaler);
+  GroupStandIn& flow = root.AddComponent<GroupStandIn>();
+  board.GetPaintComponent().SetFlow(&flow);
   // Until the level flow chooses, the level asked for is played straight from the assets.
   try {
     const AssetIO::LevelLink link = AssetIO::ReadLevelLink(assets, AssetIO::LevelDataId(level));
     const auto group = AssetIO::ReadHeadLevelData(assets, AssetIO::HeadLevelDataId(link.group));
+    flow.group = group;
+    flow.step = link.step;
     if (link.step >= 0 && link.step < group->GetCountLevels()) board.Initialization(nullptr, group->GetLevelDataPs()[size_t(link.step)]);
   } catch (const AssetError& e) {
     Log::Warning(e.what());

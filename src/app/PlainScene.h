@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the game until it is built into the scene: a camera, the
-// picture's frame above, the board playing one level below, and a mark that
-// follows the finger while it is down.
+// board playing one level below with its group's picture above, and a mark
+// that follows the finger while it is down.
 #include <filesystem>
 
 #include "engine/Node.h"
