@@ -21,7 +21,9 @@ class CellSpawner;
 class CellSprites;
 class GameEntryPoint;
 class PaintComponent;
+class SoftTutorial;
 class TeleportComponent;
+class TutorLine;
 struct CellArt;
 
 class Board : public Component {
@@ -57,6 +59,8 @@ class Board : public Component {
 
   BoardUnionComponent& GetBoardUnionComponent() const { return *_boardUnionComponent; }
   BoardInputSystem& GetBoardInputSystem() const { return *_boardInputSystem; }
+  SoftTutorial& GetSoftTutorial() const { return *_softTutorial; }
+  TutorLine& GetTutorLine() const { return *_tutorLine; }
   const Grid<CellRef>& GetCells() const { return _cells; }
   const Grid<Vec3>& GetCellsPositonsMap() const { return _cellsPositonsMap; }
   int GetBoardWidth() const { return _boardWidth; }
@@ -116,6 +120,8 @@ class Board : public Component {
   AdaptiveBoardScaler* _adaptiveBoardScaler = nullptr;
   Node* _cellsAnchor = nullptr;
   float _offset = 1;
+  TutorLine* _tutorLine = nullptr;
+  SoftTutorial* _softTutorial = nullptr;
   Grid<CellRef> _cells;
   Grid<Vec3> _cellsPositonsMap;
   std::vector<CellRef> _anchores;

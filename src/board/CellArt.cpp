@@ -13,6 +13,8 @@ constexpr int kSize = 128;  // pixels across a sprite
 // Dots and what stands in for them are drawn larger than a unit, so at the
 // cell's scale (half the pitch) a dot spans about two thirds of the pitch.
 constexpr float kDotUnits = 1.4f;
+// Joined block tiles overlap a hair, so no seam of background shows between them.
+constexpr float kBlockUnits = 1.02f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float SmoothStep(float a, float b, float v) {
@@ -252,7 +254,7 @@ SpritePtr MakeBlockTile(const BlockSides& s, const std::string& name) {
   c.Layer(sdf, [](Vec2, float d) {
     return Color::Lerp({0.29f, 0.33f, 0.43f, 1}, {0.42f, 0.47f, 0.58f, 1}, SmoothStep(-0.06f, -0.035f, d));
   });
-  return c.Finish(name);
+  return c.Finish(name, kBlockUnits);
 }
 
 void MakeBlockTables(CellArt& art) {

@@ -45,6 +45,37 @@ struct GpuTexture {
   }
 };
 
+// Clear pixels carry no colour (black): filtered scaling mixes that black into
+// a shape's edge as a dark fringe. The upload gives the clear pixels within
+// two of a coloured one that colour (they stay clear), so edges blend cleanly
+// down to half size.
+const void* BleedEdges(const Texture& t) {
+  static std::vector<Rgba8> copy;
+  static std::vector<uint8_t> coloured;
+  const int w = t.Width(), h = t.Height();
+  copy.assign(t.Pixels(), t.Pixels() + size_t(w) * h);
+  coloured.resize(copy.size());
+  for (size_t i = 0; i < copy.size(); ++i) coloured[i] = copy[i].a != 0;
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const size_t i = size_t(y) * w + x;
+        if (coloured[i]) continue;
+        // A neighbour coloured before this pass (1: its own colour, n + 1: filled by pass n).
+        auto from = [&](size_t j) { return coloured[j] != 0 && coloured[j] <= pass; };
+        size_t j = i;
+        if (x > 0 && from(i - 1)) j = i - 1;
+        else if (x + 1 < w && from(i + 1)) j = i + 1;
+        else if (y > 0 && from(i - w)) j = i - w;
+        else if (y + 1 < h && from(i + w)) j = i + w;
+        if (j == i) continue;
+        copy[i] = {copy[j].r, copy[j].g, copy[j].b, 0};
+        coloured[i] = uint8_t(pass + 1);
+      }
+  }
+  return copy.data();
+}
+
 SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& t) {
   if (t.Width() == 0 || t.Height() == 0) return nullptr;
   auto gpu = std::static_pointer_cast<GpuTexture>(t.gpu);
@@ -65,7 +96,7 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& t) {
   }
   if (gpu->version != t.Version()) {
     gpu->DropTinted();
-    SDL_UpdateTexture(gpu->texture, nullptr, t.Pixels(), t.Width() * 4);
+    SDL_UpdateTexture(gpu->texture, nullptr, BleedEdges(t), t.Width() * 4);
     gpu->version = t.Version();
     t.ClearDirty();
   }

@@ -110,3 +110,17 @@ TEST_F(BoardInput, ChainModeOffIgnoresThePointerAndCountsNoIdleTime) {
   Press(1, 1);
   EXPECT_EQ(input.GetAfkTime(), 0);
 }
+
+TEST_F(BoardInput, ANewLevelStartedDuringADragStartsWithoutIt) {
+  Load({"R R R"});
+  Drag({{0, 0}, {1, 0}});
+  board->ClearBoard();
+  Load({"G G G"});
+  MoveTo(2, 0);  // the finger is still down, but it pressed on the old board
+  EXPECT_FALSE(board->GetBoardInputSystem().IsAttached());
+  EXPECT_TRUE(Chain().GetUnionCells().empty());
+  EXPECT_EQ(Chain().GetLineRenderer().GetPositionCount(), 0);
+  Lift();
+  Press(0, 0);
+  EXPECT_EQ(Chain().GetUnionCells().size(), 1u);
+}

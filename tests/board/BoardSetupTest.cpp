@@ -2,6 +2,7 @@
 
 #include "BoardFixture.h"
 #include "board/CellSprites.h"
+#include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
 
 using namespace hl;
@@ -123,4 +124,33 @@ TEST_F(BoardSetup, ClearBoardRemovesTheLevelAndAReplayStartsFromTheLevelsOwnMap)
   EXPECT_EQ(At(1, 1).GetCellStatus(), CellStatus::Block);
   EXPECT_EQ(board->GetCell(1, 0), nullptr);
   EXPECT_TRUE(board->GetBoardInputSystem().IsGameInputActive());
+}
+
+TEST_F(BoardSetup, TheScalerMeasuresThePictureAboveTheBoardAndMeasuresAgainOnTab) {
+  Frame();  // the view starts
+  const float boardW = scaler->GetBoardW(), boardH = scaler->GetBoardH();
+  EXPECT_GT(boardW, 0);
+  EXPECT_GT(boardH, 0);
+  EXPECT_GT(scaler->GetPictureW(), 0);
+  // The two areas meet at the middle marker.
+  EXPECT_NEAR(scaler->GetPictureCenter().y - scaler->GetPictureH() / 2, scaler->GetBoardCenter().y + boardH / 2, 1e-4);
+  EXPECT_NEAR(scaler->GetBoardCenter().x, 0, 1e-4);
+
+  camera->SetOrthographicSize(camera->GetOrthographicSize() * 2);
+  Frame();
+  EXPECT_NEAR(scaler->GetBoardW(), boardW, 1e-5);  // measured when the view starts, not every frame
+  Input::FeedKey(KeyTab);
+  Frame();
+  EXPECT_NEAR(scaler->GetBoardW(), boardW * 2, 1e-4);
+  EXPECT_NEAR(scaler->GetBoardH(), boardH * 2, 1e-4);
+}
+
+TEST_F(BoardSetup, PrintBoardWritesOneLinePerRowWithEachCellsKind) {
+  Load({"R #", "u ."});
+  std::string log;
+  Log::CaptureInto(&log);  // capturing hears debug lines too
+  board->PrintBoard();
+  Log::CaptureInto(nullptr);
+  EXPECT_NE(log.find(" ReadyForUse Block"), std::string::npos) << log;
+  EXPECT_NE(log.find(" Universal -"), std::string::npos) << log;  // a hole prints as "-"
 }

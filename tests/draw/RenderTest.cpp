@@ -179,3 +179,22 @@ TEST(Render, UiTextDrawsGlyphsInItsRectangle) {
   EXPECT_EQ(outside, 0);
   EXPECT_GT(text.GetPreferredSize().x, text.GetPreferredSize().y);
 }
+
+TEST(Render, ScaledEdgesHaveNoDarkFringe) {
+  // A white disc on white drawn at half its size with filtering: the clear
+  // (clear black) pixels around it must not blend black into its edge.
+  test::CameraScene s(1.5f);  // 3 units over 150 pixels: the 300-pixel disc at half size
+  s.camera->SetBackgroundColor(Color::White());
+  auto disc = std::make_shared<Texture>(300, 300);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 300; ++x)
+      if ((x - 149.5f) * (x - 149.5f) + (y - 149.5f) * (y - 149.5f) < 140 * 140) disc->SetPixel(x, y, {255, 255, 255, 255});
+  s.scene.Root().CreateChild("disc").AddComponent<SpriteRenderer>(MakeSprite(disc));
+  RenderTarget target(150, 150);
+  target.DrawScene(s.scene, s.camera);
+  auto px = target.ReadPixels();
+  int darkest = 255;
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 150; ++x) darkest = std::min<int>(darkest, px->GetPixel(x, y).r);
+  EXPECT_GE(darkest, 250);
+}

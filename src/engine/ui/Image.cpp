@@ -33,10 +33,11 @@ void Image::Submit(DrawList& out, const ViewTransform& view) {
     out.AddQuad(tex, px, uvs, color);
   };
 
-  if (type_ == Type::Sliced && sprite->HasBorder()) {
+  // Nine slices over a rectangle: the corners keep their size, shrinking
+  // together only when the rectangle is smaller than they are.
+  auto sliced = [&](const Rect& r) {
     float bl = sprite->borderLeft * sliceScale_, br = sprite->borderRight * sliceScale_;
     float bb = sprite->borderBottom * sliceScale_, bt = sprite->borderTop * sliceScale_;
-    // Corners shrink together when the rectangle is smaller than they are.
     const float kx = bl + br > r.w && bl + br > 0 ? r.w / (bl + br) : 1;
     const float ky = bb + bt > r.h && bb + bt > 0 ? r.h / (bb + bt) : 1;
     bl *= kx; br *= kx; bb *= ky; bt *= ky;
@@ -46,6 +47,9 @@ void Image::Submit(DrawList& out, const ViewTransform& view) {
     const float vs[4] = {vBottom, (sr.y + sr.h - sprite->borderBottom) / th, (sr.y + sprite->borderTop) / th, vTop};
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+  };
+  if (type_ == Type::Sliced && sprite->HasBorder()) {
+    sliced(r);
     return;
   }
   if (preserveAspect_ && sr.w > 0 && sr.h > 0 && r.w > 0 && r.h > 0) {
@@ -62,16 +66,31 @@ void Image::Submit(DrawList& out, const ViewTransform& view) {
   }
   if (type_ == Type::Filled) {
     if (fill_ <= 0) return;
+    // A sprite with borders fills as a growing nine-slice bar (rounded ends
+    // stay round); any other is cut like a picture being uncovered.
+    const bool bar = sprite->HasBorder();
     if (fillMethod_ == FillMethod::Horizontal) {
       const float w = r.w * fill_, du = (u1 - u0) * fill_;
-      if (fillFromEnd_) { r.x += r.w - w; u0 = u1 - du; }
-      else u1 = u0 + du;
+      if (fillFromEnd_) {
+        r.x += r.w - w;
+        if (!bar) u0 = u1 - du;
+      } else if (!bar) {
+        u1 = u0 + du;
+      }
       r.w = w;
     } else {
       const float h = r.h * fill_, dv = (vBottom - vTop) * fill_;
-      if (fillFromEnd_) { r.y += r.h - h; vBottom = vTop + dv; }
-      else vTop = vBottom - dv;
+      if (fillFromEnd_) {
+        r.y += r.h - h;
+        if (!bar) vBottom = vTop + dv;
+      } else if (!bar) {
+        vTop = vBottom - dv;
+      }
       r.h = h;
+    }
+    if (bar) {
+      sliced(r);
+      return;
     }
   }
   quad(r.x, r.y, r.x + r.w, r.y + r.h, u0, vBottom, u1, vTop);

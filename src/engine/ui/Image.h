@@ -2,7 +2,7 @@
 // A UI image: a sprite (a white box when absent) tinted by its colour, drawn
 // simple (stretched), sliced (nine-slice: corners keep their size, so
 // rounded panels stay round) or filled (a fill amount 0..1 grows it from one
-// side: progress bars).
+// side: progress bars; a sprite with borders grows as a rounded bar).
 #include "engine/Texture.h"
 #include "engine/ui/Graphic.h"
 
