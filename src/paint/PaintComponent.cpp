@@ -10,13 +10,14 @@
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
 #include "engine/OutlinePolygon.h"
+#include "engine/ParticleBurst.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Shapes.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "paint/ScreenComponent.h"
-#include "paint/WinViewAnimator.h"
+#include "ui/WinViewAnimator.h"
 
 namespace hl {
 namespace {
@@ -59,6 +60,26 @@ Rect OutlineBounds(const Sprite& sprite) {
   return x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
 }
 
+// The win's confetti: paper bits in bright colours that shoot up and rain down.
+Node& Confetti(Node& parent) {
+  Node& node = parent.CreateChild("Confetti");
+  ParticleSettings s;
+  s.count = 70;
+  s.lifetime = 1.8f;
+  s.speedMin = 5;
+  s.speedMax = 11;
+  s.sizeMin = 0.1f;
+  s.sizeMax = 0.22f;
+  s.spread = 70;
+  s.gravity = 9;
+  s.spin = 540;
+  s.destroyWhenDone = true;
+  s.palette = {{0.96f, 0.36f, 0.42f, 1}, {1.0f, 0.78f, 0.25f, 1}, {0.36f, 0.8f, 0.55f, 1},
+               {0.33f, 0.62f, 0.95f, 1}, {0.7f, 0.45f, 0.9f, 1},  {1, 1, 1, 1}};
+  node.AddComponent<ParticleBurst>(s, Shapes::White());
+  return node;
+}
+
 PaintLevelData MakeRecord(const ColorModel& entry, size_t targets) {
   PaintLevelData r;
   r.Color = entry.Color;
@@ -98,7 +119,7 @@ PaintComponent& PaintComponent::Create(Node& parent, const AdaptiveBoardScaler& 
   paint._leftBotAnchor = &node.CreateChild("LeftBotAnchor");
   paint._rightTopAnchor = &node.CreateChild("RightTopAnchor");
   paint._winEffects = &node.CreateChild("WinEffects");
-  paint._winAnimator = &paint._winEffects->AddComponent<WinViewAnimator>();
+  paint._winAnimator = &paint._winEffects->AddComponent<WinViewAnimator>(Confetti);
   return paint;
 }
 
@@ -605,6 +626,7 @@ Routine PaintComponent::ScreenLevel() {
   co_await WaitForSeconds{kSettleSeconds};
   // The picture's two lower corners.
   const Vec3 leftBot = _leftBotAnchor->GetWorldPosition(), rightTop = _rightTopAnchor->GetWorldPosition();
+  _winEffects->SetActive(true);
   _winAnimator->ShowWinAnimations({leftBot, {rightTop.x, leftBot.y, rightTop.z}});
   _flow->EndLevelPointCalculating(_moves, [this] { EndLevel(); });
 }

@@ -1,6 +1,5 @@
 #pragma once
-// What a colour goal of a level counts: dots of a plain or an anchor colour,
-// water, or glass.
+// The kind of a level's goal; it picks the goal's icon.
 #include <cstdint>
 
 namespace hl {
