@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/Log.h"
+#include "engine/Store.h"
 
 namespace hl {
 namespace {
@@ -80,24 +79,9 @@ TexturePtr Png::Decode(std::span<const uint8_t> bytes, std::string name) {
 bool Png::Save(const std::string& path, const Texture& texture) {
   const std::vector<uint8_t> bytes = Encode(texture);
   if (bytes.empty()) return false;
-  const std::string tmp = path + ".tmp";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    HL_LOG(Warning, "cannot write " << tmp);
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  std::error_code ec;
-  if (ok) std::filesystem::rename(tmp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(tmp, ec);
-    HL_LOG(Warning, "cannot write " << path);
-    return false;
-  }
-  return true;
+  const std::filesystem::path p(path);
+  Store folder(p.has_parent_path() ? p.parent_path() : std::filesystem::path("."));
+  return folder.Write(p.filename().string(), {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 TexturePtr Png::Load(const std::string& path) {

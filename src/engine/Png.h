@@ -11,12 +11,13 @@ namespace hl {
 
 class Png {
  public:
+
   // Empty on failure.
   static std::vector<uint8_t> Encode(const Texture& texture);
   // nullptr when the bytes are not a PNG we can read.
   static TexturePtr Decode(std::span<const uint8_t> bytes, std::string name = {});
-  // Written to a temporary file beside the target and renamed over it, so a
-  // crash never leaves half a file. False on failure (the old file stays).
+  // Written through the store: all of it or, if anything fails, the old file
+  // untouched. Creates the folder. False on failure.
   static bool Save(const std::string& path, const Texture& texture);
   static TexturePtr Load(const std::string& path);
 };

@@ -40,8 +40,9 @@ TEST(Png, BadBytesDecodeToNothing) {
   // A real header with the rest cut off.
   Texture t(16, 16);
   auto bytes = Png::Encode(t);
-  bytes.resize(bytes.size() / 2);
-  EXPECT_FALSE(Png::Decode(bytes));
+  auto cut = bytes;
+  cut.resize(bytes.size() / 2);
+  EXPECT_FALSE(Png::Decode(cut));
 }
 
 TEST(Png, SaveReplacesTheFileAtomically) {
@@ -57,8 +58,10 @@ TEST(Png, SaveReplacesTheFileAtomically) {
   EXPECT_EQ(loaded->Width(), 2);
   EXPECT_EQ(loaded->GetPixel(1, 2), (Rgba8{0, 0, 255, 255}));
   EXPECT_FALSE(fs::exists(path + ".tmp"));
-  // A folder that is not there: refused, nothing written.
-  EXPECT_FALSE(Png::Save((dir / "missing" / "x.png").string(), red));
+  // A missing folder is made; a file in the way of the folder refuses the save.
+  EXPECT_TRUE(Png::Save((dir / "shots" / "x.png").string(), red));
+  EXPECT_FALSE(Png::Save((dir / "LevelScreen3.png" / "x.png").string(), red));
+  EXPECT_EQ(Png::Load(path)->Width(), 2);
   EXPECT_FALSE(Png::Load((dir / "missing.png").string()));
   fs::remove_all(dir);
 }

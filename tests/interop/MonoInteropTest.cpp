@@ -75,6 +75,10 @@ class MonoInterop : public testing::Test {
     built_ = Shell("mcs -nologo -nowarn:414 -out:" + (kTools / "Hueloop.exe").string() + " " HUELOOP_SOURCE_DIR
                  "/tests/interop/SaveRecords.cs") == 0;
   }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(kTools, ec);
+  }
   void SetUp() override {
     if (!OnPath("mcs") || !OnPath("mono")) GTEST_SKIP() << "mono is not installed";
     ASSERT_TRUE(built_) << "SaveRecords.cs did not compile";
@@ -85,7 +89,8 @@ class MonoInterop : public testing::Test {
     return Shell("mono " + (kTools / "Hueloop.exe").string() + " " + verb + " " + dir_.Path().string()) == 0;
   }
 
-  static inline const fs::path kTools = fs::current_path() / "interop";
+  // One folder per process: the tests run in parallel and each compiles its own copy.
+  static inline const fs::path kTools = fs::current_path() / "interop" / std::to_string(getpid());
   static inline bool built_ = false;
   TempFolder dir_;
 };
