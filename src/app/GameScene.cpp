@@ -13,6 +13,8 @@
 #include "flow/GameEntryPoint.h"
 #include "flow/Loader.h"
 #include "flow/SaveComponent.h"
+#include "paint/PaintComponent.h"
+#include "paint/ScreenComponent.h"
 #include "services/AdManager.h"
 #include "services/AdNetworkIniter.h"
 #include "services/AttributionIniter.h"
@@ -46,6 +48,28 @@ void BuildServices(Node& root, bool analytics) {
   services.AddComponent<SocialSdkManager>();
 }
 
+// The level flow as the picture sees it.
+struct PictureFlowOfGame : Component, PictureFlow {
+  explicit PictureFlowOfGame(GameEntryPoint& flow) : flow(flow) {}
+  HeadLevelDataPPtr GetCurrentHeadLevelData() const override { return flow.GetCurrentHeadLevelData(); }
+  int GetCurrentStepId() const override { return flow.GetCurrentStepId(); }
+  bool WasLose() const override { return flow.WasLose(); }
+  bool IsNormalStart() const override { return flow.GetStartType() == StartType::Normal; }
+  void WinGame() override { flow.WinGame(); }
+  void SkipLevelView() override { flow.SkipLevelView(); }
+  void WinTutorStep() override { flow.WinTutorStep(); }
+  void EndLevelPointCalculating(int remainingMoves, std::function<void()> endLevel) override {
+    PointsCalculator::Instance->EndLevelPointCalculating(remainingMoves, std::move(endLevel));
+  }
+  GameEntryPoint& flow;
+};
+
+// Until the level screen is in the scene, the move counter above the picture
+// is the points calculator's.
+struct PictureViewsOfGame : Component, PictureViews {
+  void ChangeMOveInfo(int value) override { PointsCalculator::Instance->ChangeMoveValue(value); }
+};
+
 }  // namespace
 
 GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics) {
@@ -70,7 +94,11 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   flow.AddComponent<SaveComponent>();
   BuildServices(root, analytics);
   flow.AddComponent<CourotineManager>();
-  return flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
+  ScreenComponent::Create(root);
+  GameEntryPoint& entry = flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
+  board.GetPaintComponent().SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
+  board.GetPaintComponent().SetViews(&flow.AddComponent<PictureViewsOfGame>());
+  return entry;
 }
 
 }  // namespace hl

@@ -24,7 +24,7 @@ class CellSpawner;
 class CellSprites;
 class GameEntryPoint;
 enum class LoseType : int32_t;
-class PictureStandIn;
+class PaintComponent;
 class SoftTutorial;
 class TeleportComponent;
 class TutorLine;
@@ -105,9 +105,8 @@ class Board : public Component {
   void UnblockTutorCells();
   void ActiveTutorAnim(bool value);
   void RestartPathInBoardStep() {}
-  // How a level ends, told to the level flow.
+  // A lost level, told to the level flow.
   void LoseGame(LoseType loseType);
-  void WinGame();
   // After the last move was spent: the level is lost on moves, unless the
   // picture is done or a tutorial runs. True when it was lost.
   bool LoseOnSpentMoves();
@@ -121,7 +120,7 @@ class Board : public Component {
   int GetBoardWidth() const { return _boardWidth; }
   int GetBoardHeight() const { return _boardHeight; }
   GameEntryPoint* GetGameEntryPoint() const { return _gameEntryPoint; }
-  PictureStandIn& GetPaintComponent() const { return *_paintComponent; }
+  PaintComponent& GetPaintComponent() const { return *_paintComponent; }
   const LevelDataPPtr& GetLevelDataP() const { return _currentLevelDataP; }
   const BoardMap& GetBoardMap() const { return *_boardMap; }
   float GetOffset() const { return _offset; }
@@ -173,11 +172,11 @@ class Board : public Component {
   Routine EndLevelDotsReleaseAnimation(int dotsCount, std::function<void()> onComplete);
 
   CellSpawner* _cellSpawner = nullptr;
-  PictureStandIn* _paintComponent = nullptr;
   BoardUnionComponent* _boardUnionComponent = nullptr;
   BoardInputSystem* _boardInputSystem = nullptr;
   CellSprites* _cellSprites = nullptr;
   TeleportComponent* _teleportComponent = nullptr;
+  PaintComponent* _paintComponent = nullptr;
   AdaptiveBoardScaler* _adaptiveBoardScaler = nullptr;
   Node* _cellsAnchor = nullptr;
   float _offset = 1;

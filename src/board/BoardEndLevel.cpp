@@ -138,11 +138,6 @@ void Board::LoseGame(LoseType loseType) {
   if (_gameEntryPoint) _gameEntryPoint->LoseGame(loseType);
 }
 
-void Board::WinGame() {
-  HL_LOG(Info, "level won with " << (PointsCalculator::Instance ? PointsCalculator::Instance->GetPoints() : 0) << " points");
-  if (_gameEntryPoint) _gameEntryPoint->WinGame();
-}
-
 void Board::PushEndTrail(Vec3 from, Cell& to) {
   if (!PointsCalculator::Instance || !PointsCalculator::Instance->GetEndTrail()) return;
   Node& trail = PointsCalculator::Instance->GetEndTrail()(*_cellsAnchor);

@@ -7,7 +7,7 @@
 #include "board/BoardUnionComponent.h"
 #include "board/CellSpawner.h"
 #include "board/PathMatrixCalculator.h"
-#include "board/PictureStandIn.h"
+#include "paint/PaintComponent.h"
 #include "engine/Tweens.h"
 #include "flow/LoseType.h"
 

@@ -4,7 +4,7 @@
 #include "board/Board.h"
 #include "board/BoardInputSystem.h"
 #include "board/BoardUnionComponent.h"
-#include "board/PictureStandIn.h"
+#include "paint/PaintComponent.h"
 #include "board/PointsCalculator.h"
 #include "engine/LineRenderer.h"
 #include "engine/Log.h"
@@ -20,7 +20,7 @@ constexpr float kTowardCamera = 0.05f;  // a released dot draws above the board
 
 void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, std::function<void()> callBack) {
   Board& board = *_board;
-  PictureStandIn& paint = board.GetPaintComponent();
+  PaintComponent& paint = board.GetPaintComponent();
   paint.DecremMoves(isMoveDecrease);
   const bool wasSquare = _roundFigure;
   _backlight->SetEnabled(false);
@@ -135,7 +135,7 @@ bool BoardUnionComponent::CanRealise(const std::vector<GridPos>& cellCordinMap, 
 
 void BoardUnionComponent::FlyPainCell(std::shared_ptr<std::vector<GridPos>> cleared, bool, bool isMoveDecrease,
                                       std::function<void()> callBackRefill) {
-  PictureStandIn& paint = _board->GetPaintComponent();
+  PaintComponent& paint = _board->GetPaintComponent();
   struct Flyer {
     CellRef cell;
     Color color;
@@ -233,7 +233,7 @@ void BoardUnionComponent::MoveWater(const std::vector<GridPos>&, std::function<v
 }
 
 void BoardUnionComponent::RealiseAnchorCells(const std::vector<CellRef>& anchors, std::function<void()> callBackRefill) {
-  PictureStandIn& paint = _board->GetPaintComponent();
+  PaintComponent& paint = _board->GetPaintComponent();
   _anchorCells.clear();
   std::vector<GridPos> cleared;
   for (const CellRef& ref : anchors) {

@@ -98,11 +98,12 @@ class WinCount : public ReleaseFixture {
           "Y P G Y B",
           "P G B P G"}, left + 1, {{'R', 1}, {'G', 0}, {'B', 0}, {'Y', 0}, {'P', 0}, {'A', 0}});
     points->AddPoints(before - 2);
-    Swipe({{0, 4}, {1, 4}});  // red has one target: one flies, the level is done
+    Swipe({{0, 4}, {1, 4}});  // red has one target: one flies, the picture is done once it is painted
     const TextRenderer& counter = *points->GetNode().Find("Moves")->GetComponent<TextRenderer>();
     WinRun run;
     for (int i = 0; i < 60 * 30 && !Won(); ++i) {
       Frame();
+      if (board->GameState == Board::GameStates::Gameplay) continue;  // until the win count starts
       if (run.counts.empty() || run.counts.back() != counter.GetText()) run.counts.push_back(counter.GetText());
       int endDots = 0;
       for (int x = 0; x < 5; ++x)

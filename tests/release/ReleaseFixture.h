@@ -1,26 +1,61 @@
 #pragma once
-// A board from text (see BoardFixture.h) whose level has paint targets, a
-// move limit and optional teleports, with the points and move counter, played
-// through fed pointer events until the move has ended.
+// A board from text (see BoardFixture.h) whose level has a picture of one
+// small square part per colour with paint targets in it, a move limit and
+// optional teleports, with the points and move counter, played through fed
+// pointer events until the move has ended. The level flow the picture sees
+// runs the win count and notes the win.
 #include <algorithm>
 #include <map>
 #include <optional>
 
 #include "../board/BoardFixture.h"
-#include "board/PictureStandIn.h"
+#include "paint/PaintComponent.h"
 #include "board/PointsCalculator.h"
+#include "engine/PaintCanvas.h"
 #include "engine/Log.h"
 #include "flow/LoseType.h"
+#include "paint/PaintComponent.h"
 
 namespace hl::test {
 
 inline const Color kColors[] = {kRed, kGreen, kBlue, kYellow, kPurple, kAnchor};
+
+// An atlas of n white square parts "1", "2", ..., 0.4 picture units across.
+inline SpriteAtlasPtr WhiteParts(int n) {
+  auto atlas = std::make_shared<SpriteAtlas>();
+  for (int k = 1; k <= n; ++k) {
+    auto t = std::make_shared<Texture>(40, 40, std::to_string(k));
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) t->SetPixel(x, y, {255, 255, 255, 255});
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::to_string(k);
+    sprite->texture = t;
+    sprite->rect = {0, 0, 40, 40};
+    atlas->Add(sprite);
+  }
+  return atlas;
+}
+
+struct WinCountFlow : PictureFlow {
+  int wins = 0;
+  void EndLevelPointCalculating(int remainingMoves, std::function<void()> endLevel) override {
+    PointsCalculator::Instance->EndLevelPointCalculating(remainingMoves, std::move(endLevel));
+  }
+  void WinGame() override { ++wins; }
+};
+
+// The move counter the picture refreshes is the points calculator's.
+struct MoveCounterViews : PictureViews {
+  void ChangeMOveInfo(int value) override { PointsCalculator::Instance->ChangeMoveValue(value); }
+};
 
 class ReleaseFixture : public BoardFixture {
  protected:
   void SetUp() override {
     BoardFixture::SetUp();
     points = &PointsCalculator::Create(scene.Root(), *board, *art(), *scaler);
+    board->GetPaintComponent().SetFlow(&flow);
+    board->GetPaintComponent().SetViews(&views);
     Log::CaptureInto(&log);
   }
   void TearDown() override {
@@ -39,13 +74,16 @@ class ReleaseFixture : public BoardFixture {
       const auto t = targets.find(letters[i]);
       colors[i].ColorCount = t == targets.end() ? 10 : t->second;
       colors[i].IsAnchor = anchors.find(letters[i]) != std::string::npos;
+      colors[i].Radius = 0.03f;
+      // Near the part's lower left corner; its upper right shows whether the part was filled.
       for (int k = 0; k < colors[i].ColorCount; ++k)
-        colors[i].Positions.emplace_back(Vec3{float(k) * 0.1f, float(i) * 0.1f, 0}, Vec3{float(k) * 0.1f, float(i) * 0.1f + 0.05f, 0});
+        colors[i].Positions.emplace_back(Vec3{-0.15f + 0.01f * float(k % 5), -0.15f, 0}, Vec3{-0.15f + 0.01f * float(k % 5), -0.15f, 0});
     }
     auto level = std::make_shared<LevelDataP>();
-    level->Init(plain->GetBoardWidth(), plain->GetBoardHeight(), plain->GetBoardMap(), colors, nullptr, moves, 0, std::nullopt,
+    level->Init(plain->GetBoardWidth(), plain->GetBoardHeight(), plain->GetBoardMap(), colors, WhiteParts(6), moves, 0, std::nullopt,
                 std::nullopt, false, std::move(teleports));
     log.clear();
+    flow.wins = 0;
     board->Initialization(nullptr, level);
   }
 
@@ -64,7 +102,7 @@ class ReleaseFixture : public BoardFixture {
     if (log.find("level lost: no moves") != std::string::npos) return LoseType::NoMoves;
     return std::nullopt;
   }
-  bool Won() const { return log.find("level won") != std::string::npos; }
+  bool Won() const { return flow.wins > 0; }
 
   // Draws the chain and lifts the finger.
   void Swipe(const std::vector<GridPos>& path) {
@@ -72,7 +110,20 @@ class ReleaseFixture : public BoardFixture {
     Lift();
   }
 
-  PictureStandIn& Picture() const { return board->GetPaintComponent(); }
+  PaintComponent& Picture() const { return board->GetPaintComponent(); }
+  // Targets of a colour (R G B Y P A) handed out so far.
+  int HandedOut(char letter, int had = 10) const {
+    const std::string letters = "RGBYPA";
+    return had - int(Picture().GetPaintLevelDatas()[letters.find(letter)].PositionsDatas.size());
+  }
+  // Whether a colour's part has been filled whole: its upper right corner is painted.
+  bool Filled(char letter) const {
+    const std::string letters = "RGBYPA";
+    const PaintCanvas* canvas = Picture().GetPaintLevelDatas()[letters.find(letter)].GetPaintCanvas();
+    if (!canvas) return false;
+    const Rgba8 p = canvas->GetTexture()->GetPixel(36, 3);
+    return !(p.r == 255 && p.g == 255 && p.b == 255);
+  }
   int Moves() const { return Picture().GetRemainingMoves(); }
   // Letters of the board as it stands, top row first: colour letters, 'a' an
   // anchor, 'f' fire, '#' a block, '.' nothing (or a dot in flight).
@@ -113,6 +164,8 @@ class ReleaseFixture : public BoardFixture {
   }
 
   PointsCalculator* points = nullptr;
+  WinCountFlow flow;
+  MoveCounterViews views;
   std::string log;
 };
 

@@ -50,7 +50,7 @@ TEST_F(Release, AClosedLoopTakesEveryReadyDotOfItsColourButNotItsAnchorsAndTheRe
   EXPECT_EQ(points->GetPoints(), 6);
   EXPECT_EQ(Moves(), 19);
   ASSERT_TRUE(Settle());
-  EXPECT_EQ(Picture().GetArrivals().size(), 6u);
+  EXPECT_EQ(HandedOut('R'), 6);
   EXPECT_EQ(Count('R'), 0);  // the new dots avoid the loop's colour
   EXPECT_EQ(Count('.'), 0);
   EXPECT_TRUE(Chain().GetCurrentColor().IsClear());
@@ -111,8 +111,7 @@ TEST_F(Release, DotsWithoutATargetLeftShrinkAwayInsteadOfFlying) {
   EXPECT_FALSE(reds[1]);
   EXPECT_FALSE(reds[2]);
   ASSERT_TRUE(Settle());
-  ASSERT_EQ(Picture().GetArrivals().size(), 1u);
-  EXPECT_TRUE(Picture().GetArrivals()[0].color.Same(kRed));
+  EXPECT_EQ(HandedOut('R', 1), 1);
   EXPECT_FALSE(reds[0]);
 }
 
@@ -133,9 +132,7 @@ TEST_F(Release, AnchorsStandingOnBlocksDownToTheBottomLeaveAtTheEndOfTheMove) {
     Play(c.board);
     Swipe({{1, 0}, {1, 1}});
     ASSERT_TRUE(Settle());
-    int anchors = 0;
-    for (const auto& a : Picture().GetArrivals()) anchors += a.color.Same(kAnchor);
-    EXPECT_EQ(anchors, c.leaves ? 1 : 0);
+    EXPECT_EQ(HandedOut('A'), c.leaves ? 1 : 0);
     EXPECT_EQ(Moves(), 19);  // the anchors' release costs no move
     EXPECT_EQ(points->GetPoints(), 2);  // and scores nothing
   }
@@ -143,17 +140,16 @@ TEST_F(Release, AnchorsStandingOnBlocksDownToTheBottomLeaveAtTheEndOfTheMove) {
 
 TEST_F(Release, AnchorsOfTwoColoursLeaveInTwoGroupsAndOnlyTheLastTargetIsMarked) {
   Play({"G G R",
-        "A Y A"}, 20, {}, {}, "AY");
+        "A Y A"}, 20, {{'A', 2}, {'Y', 1}}, {}, "AY");
   Swipe({{0, 1}, {1, 1}});
   ASSERT_TRUE(Settle());
-  const auto& got = Picture().GetArrivals();
-  ASSERT_EQ(got.size(), 5u);  // two green, then the anchors
-  EXPECT_TRUE(got[2].color.Same(kAnchor));
-  EXPECT_TRUE(got[3].color.Same(kAnchor));
-  EXPECT_TRUE(got[4].color.Same(kYellow));
-  EXPECT_FALSE(got[2].last);
-  EXPECT_FALSE(got[3].last);
-  EXPECT_TRUE(got[4].last);
+  EXPECT_EQ(HandedOut('A', 2), 2);
+  EXPECT_EQ(HandedOut('Y', 1), 1);
+  for (int i = 0; i < 90; ++i) Frame();  // the stamps grow, then a finished part fills on its last dot
+  // Both colours gave out their last target, but only the last dot of the
+  // release (the yellow group's, which came second) carries the mark.
+  EXPECT_TRUE(Filled('Y'));
+  EXPECT_FALSE(Filled('A'));
 }
 
 TEST_F(Release, AnAnchorThatLeavesIsReleasedOnceEvenWhenItsRefillHasNothingToMove) {
@@ -163,9 +159,7 @@ TEST_F(Release, AnAnchorThatLeavesIsReleasedOnceEvenWhenItsRefillHasNothingToMov
         "A G B B"}, 20, {{'G', 2}, {'A', 2}, {'R', 0}, {'B', 0}, {'Y', 0}, {'P', 0}});
   Swipe({{1, 0}, {1, 1}});
   ASSERT_TRUE(Settle());
-  int anchors = 0;
-  for (const auto& a : Picture().GetArrivals()) anchors += a.color.Same(kAnchor);
-  EXPECT_EQ(anchors, 1);
+  EXPECT_EQ(HandedOut('A', 2), 1);
   EXPECT_FALSE(Picture().LevelComplete());  // the second anchor target is still there
   EXPECT_FALSE(Lost().has_value());
   EXPECT_TRUE(board->GetBoardInputSystem().IsGameInputActive());
