@@ -327,3 +327,17 @@ TEST_F(FlowTest, BackClearsTheBoardForTheGallery) {
   Frame();
   EXPECT_TRUE(GetBoard().GetCellsAnchor().GetChildren().empty());
 }
+
+TEST_F(FlowTest, AButtonLoadStartsTheFirstStepOfTheLevelAskedFor) {
+  Content({{{0}}, {{1}, {2, true}, {2}, {3}}});
+  Launch();
+  const struct {
+    int levelIndex, step;
+  } asks[] = {{1, 1}, {2, 3}, {7, 3}};
+  for (const auto& a : asks) {
+    flow_->LoadFromeButton("LevelDataL", 1, a.levelIndex);
+    Settle();
+    EXPECT_EQ(flow_->GetId(), 1);
+    EXPECT_EQ(flow_->GetCurrentStepId(), a.step) << "level index " << a.levelIndex;
+  }
+}
