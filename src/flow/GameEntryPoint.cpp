@@ -14,6 +14,7 @@
 #include "flow/Loader.h"
 #include "flow/Save.h"
 #include "flow/SaveComponent.h"
+#include "paint/PaintComponent.h"
 #include "services/EventManager.h"
 #include "ui/GUIIniter.h"
 #include "ui/LevelView.h"
@@ -405,6 +406,6 @@ void GameEntryPoint::OpenGoals(const LevelDataP& level) {
   gui.GetLevelView().SetActiveUIElemrnts(true);
 }
 
-void GameEntryPoint::ContinuePaint(int addMoves) { HL_LOG(Debug, "picture: " << addMoves << " more moves"); }
+void GameEntryPoint::ContinuePaint(int addMoves) { _board.GetPaintComponent().Continue(addMoves); }
 
 }  // namespace hl
