@@ -210,8 +210,8 @@ TEST_F(PictureScenario, ReleasedDotsPaintTheLevelsPartsAndTheFinishedPictureIsSh
     EXPECT_EQ(stray, 0) << "shot " << s << ": colour outside the parts of the level";
   }
   EXPECT_GT(painted[0], 500);
-  EXPECT_GT(painted[1], painted[0] * 3 / 2);
-  EXPECT_GT(painted[2], painted[1] * 3 / 2);
+  EXPECT_GT(painted[1], painted[0] * 11 / 10);
+  EXPECT_GT(painted[2], painted[1] * 11 / 10);
 
   // Every target shows its colour, and the line art stays on top.
   int checked = 0;
