@@ -12,11 +12,18 @@
 #include "flow/GameEntryPoint.h"
 #include "flow/Loader.h"
 #include "flow/SaveComponent.h"
+#include "paint/PaintComponent.h"
+#include "paint/ScreenComponent.h"
 #include "services/AdManager.h"
 #include "services/AdNetworkIniter.h"
 #include "services/AttributionIniter.h"
 #include "services/EventManager.h"
 #include "services/SocialSdkManager.h"
+#include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
+#include "ui/LoseView.h"
+#include "ui/PlacementComponent.h"
+#include "ui/WinView.h"
 
 namespace hl {
 namespace {
@@ -45,6 +52,19 @@ void BuildServices(Node& root, bool analytics) {
   services.AddComponent<SocialSdkManager>();
 }
 
+// The level flow as the picture sees it.
+struct PictureFlowOfGame : Component, PictureFlow {
+  explicit PictureFlowOfGame(GameEntryPoint& flow) : flow(flow) {}
+  HeadLevelDataPPtr GetCurrentHeadLevelData() const override { return flow.GetCurrentHeadLevelData(); }
+  int GetCurrentStepId() const override { return flow.GetCurrentStepId(); }
+  bool WasLose() const override { return flow.WasLose(); }
+  bool IsNormalStart() const override { return flow.GetStartType() == StartType::Normal; }
+  void WinGame() override { flow.WinGame(); }
+  void SkipLevelView() override { flow.SkipLevelView(); }
+  void WinTutorStep() override { flow.WinTutorStep(); }
+  GameEntryPoint& flow;
+};
+
 }  // namespace
 
 GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics) {
@@ -60,14 +80,31 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   Node& canvas = root.CreateChild("Canvas");
   canvas.AddComponent<ui::Canvas>();
   AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
-  Board& board = Board::Create(root, CellArt::Make(), scaler);
+  Node& gameView = root.CreateChild("Game");  // the play area, switched off between levels
+  Board& board = Board::Create(gameView, CellArt::Make(), scaler);
+  GUIIniter::Create(canvas, gameView, &scaler, &board);
 
   Node& flow = root.CreateChild("GameEntryPoint");
   flow.AddComponent<Loader>(assets);
   flow.AddComponent<SaveComponent>();
   BuildServices(root, analytics);
   flow.AddComponent<CourotineManager>();
-  return flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
+  ScreenComponent::Create(root);
+  GameEntryPoint& entry = flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
+  board.GetPaintComponent().SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
+  return entry;
+}
+
+std::string GameScene::CurrentView() {
+  const GUIIniter* gui = GUIIniter::Instance;
+  if (!gui) return "none";
+  const BaseView* view = gui->GetCurrentView();
+  if (gui->GetPlacementComponent().GetPlacementType() == PlacementType::Gallery && view == gui->GetGalleryView())
+    return "gallery";
+  if (view == &gui->GetLevelView()) return "level";
+  if (view == &gui->GetWinView()) return "win";
+  if (view == &gui->GetLoseView()) return "lose";
+  return "none";
 }
 
 }  // namespace hl
