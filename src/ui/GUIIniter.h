@@ -8,7 +8,7 @@
 #include "flow/ColorModel.h"
 #include "flow/LevelDataP.h"
 #include "ui/ColorType.h"
-#include "flow/LoseType.h"
+#include "ui/LoseType.h"
 
 namespace hl {
 

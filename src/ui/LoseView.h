@@ -6,7 +6,7 @@
 
 #include "engine/Node.h"
 #include "ui/BaseView.h"
-#include "flow/LoseType.h"
+#include "ui/LoseType.h"
 
 namespace hl {
 
