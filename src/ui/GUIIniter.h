@@ -8,7 +8,7 @@
 #include "flow/ColorModel.h"
 #include "flow/LevelDataP.h"
 #include "ui/ColorType.h"
-#include "ui/LoseType.h"
+#include "flow/LoseType.h"
 
 namespace hl {
 
