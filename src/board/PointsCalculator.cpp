@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <string>
 
-#include "board/AdaptiveBoardScaler.h"
 #include "board/Board.h"
 #include "board/CellArt.h"
 #include "board/EndTrail.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/TextRenderer.h"
 #include "engine/Tweens.h"
+#include "engine/ui/Text.h"
+#include "ui/LevelView.h"
+#include "ui/MoveInfoPanel.h"
+#include "ui/WinView.h"
 
 namespace hl {
 
-PointsCalculator::PointsCalculator(Board& board, TextRenderer& pointsText, TextRenderer& movesText, NodeTemplate endTrail)
-    : _board(&board), pointsValueText(&pointsText), moveInfoPanel(&movesText), _endTrail(std::move(endTrail)) {
+PointsCalculator::PointsCalculator(Board& board, ui::Text& pointsText, MoveInfoPanel& moves, WinView& winView, NodeTemplate endTrail)
+    : _board(&board), pointsValueText(&pointsText), moveInfoPanel(&moves), _winView(&winView), _endTrail(std::move(endTrail)) {
   Instance = this;
 }
 
@@ -23,22 +25,7 @@ PointsCalculator::~PointsCalculator() {
   if (Instance == this) Instance = nullptr;
 }
 
-PointsCalculator& PointsCalculator::Create(Node& parent, Board& board, const CellArt& art, const AdaptiveBoardScaler& area) {
-  Node& node = parent.CreateChild("Points");
-  const float top = area.GetPictureCenter().y + area.GetPictureH() / 2;
-  const float half = area.GetPictureW() / 2;
-  auto label = [&](const char* name, float x, float y, float size, const char* text) -> TextRenderer& {
-    Node& n = node.CreateChild(name);
-    n.SetLocalPosition({x, y, -0.5f});
-    auto& t = n.AddComponent<TextRenderer>(text);
-    t.SetFontSize(size);
-    t.SetColor({0.29f, 0.25f, 0.33f, 1});
-    return t;
-  };
-  TextRenderer& moves = label("Moves", -half + 0.9f, top + 1.15f, 110, "0");
-  label("MovesCaption", -half + 0.9f, top + 0.45f, 38, "moves");
-  TextRenderer& points = label("PointsValue", half - 0.9f, top + 1.15f, 110, "0");
-  label("PointsCaption", half - 0.9f, top + 0.45f, 38, "points");
+PointsCalculator& PointsCalculator::Create(Node& parent, Board& board, const CellArt& art, LevelView& levelView, WinView& winView) {
   SpritePtr spark = art.Halo;
   NodeTemplate trail = [spark](Node& p) -> Node& {
     Node& t = p.CreateChild("EndTrail");
@@ -47,10 +34,9 @@ PointsCalculator& PointsCalculator::Create(Node& parent, Board& board, const Cel
     t.AddComponent<EndTrail>();
     return t;
   };
-  return node.AddComponent<PointsCalculator>(board, points, moves, std::move(trail));
+  return parent.CreateChild("Points").AddComponent<PointsCalculator>(board, levelView.GetPointsText(), levelView.GetMoveInfoPanel(),
+                                                                     winView, std::move(trail));
 }
-
-Vec3 PointsCalculator::GetMoveCounterPosition() const { return moveInfoPanel->GetNode().GetWorldPosition(); }
 
 void PointsCalculator::Clear() {
   _routines.StopAll();
@@ -73,8 +59,6 @@ void PointsCalculator::UpdateText() {
   Tweens::ShakeScale(text, 0.1f, {0.4f, 0.4f, 0.4f}, 10, 90, false, true);
 }
 
-void PointsCalculator::ChangeMoveValue(int value) { moveInfoPanel->SetText(std::to_string(value)); }
-
 void PointsCalculator::EndLevelPointCalculating(int remainingMoves, std::function<void()> endLevel) {
   _routines.Start(EndLevelAnimation(remainingMoves, std::move(endLevel)));
 }
@@ -89,7 +73,7 @@ Routine PointsCalculator::EndLevelAnimation(int remainingMoves, std::function<vo
   const int first = remainingMoves > 5 ? remainingMoves - 5 : 0;
   const int second = remainingMoves > 5 ? 5 : std::max(remainingMoves, 0);
   for (int i = 1; i <= first; ++i) {
-    ChangeMoveValue(remainingMoves - i);
+    moveInfoPanel->ChangeMoveValue(remainingMoves - i);
     AddPoints(100);
     co_await WaitForSeconds{0.1f};
   }
@@ -97,7 +81,7 @@ Routine PointsCalculator::EndLevelAnimation(int remainingMoves, std::function<vo
   _board->EndLevelDotsRelease(second, [this] { _endDotsDone = true; });
   co_await WaitForSeconds{0.3f};
   for (int i = 1; i <= second; ++i) {
-    ChangeMoveValue(remainingMoves - first - i);
+    moveInfoPanel->ChangeMoveValue(remainingMoves - first - i);
     AddPoints(100);
     co_await WaitForSeconds{0.1f};
   }
@@ -107,11 +91,9 @@ Routine PointsCalculator::EndLevelAnimation(int remainingMoves, std::function<vo
   if (endLevel) endLevel();
 }
 
-int PointsCalculator::StarsFor(int points) {
-  if (points >= 1500) return 3;
-  return 1500 - points < 150 ? 2 : 1;
+void PointsCalculator::CalculateAndSetStarsInfo() {
+  _winView->SetPoints(_pointValue);
+  _winView->SetStarsCount(_pointValue >= 1500 ? 3 : 1500 - _pointValue < 150 ? 2 : 1);
 }
-
-void PointsCalculator::CalculateAndSetStarsInfo() { _winInfo = {_pointValue, StarsFor(_pointValue)}; }
 
 }  // namespace hl

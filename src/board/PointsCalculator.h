@@ -1,8 +1,6 @@
 #pragma once
-// The points of the running level and the win count that turns the moves
-// left into points and stars. Until the level screen has its move counter
-// and the win view exists, it also shows the moves left and keeps what the
-// win view is to show.
+// The points of the running level, shown on the level screen, and the win
+// count that turns the moves left into points and stars for the win view.
 #include <functional>
 
 #include "engine/Node.h"
@@ -11,30 +9,26 @@
 
 namespace hl {
 
-class AdaptiveBoardScaler;
 class Board;
-class TextRenderer;
+class LevelView;
+class MoveInfoPanel;
+class WinView;
 struct CellArt;
+namespace ui {
+class Text;
+}
 
 class PointsCalculator : public Component {
  public:
   static inline PointsCalculator* Instance = nullptr;
 
-  // What the win view shows of a won level.
-  struct WinInfo {
-    int Points = 0;
-    int StarsCount = 0;
-  };
-
-  PointsCalculator(Board& board, TextRenderer& pointsValueText, TextRenderer& moveInfoPanel, NodeTemplate endTrail);
+  PointsCalculator(Board& board, ui::Text& pointsValueText, MoveInfoPanel& moveInfoPanel, WinView& winView, NodeTemplate endTrail);
   ~PointsCalculator() override;
-  // The points and the move counter above the picture area.
-  static PointsCalculator& Create(Node& parent, Board& board, const CellArt& art, const AdaptiveBoardScaler& area);
+  // With the level screen's points and move counter, and end trails drawn from the cell art.
+  static PointsCalculator& Create(Node& parent, Board& board, const CellArt& art, LevelView& levelView, WinView& winView);
 
   int GetPoints() const { return _pointValue; }
   const NodeTemplate& GetEndTrail() const { return _endTrail; }
-  const WinInfo& GetWinInfo() const { return _winInfo; }
-  Vec3 GetMoveCounterPosition() const;
 
   void Clear();
   void AddPoints(int points);
@@ -42,19 +36,16 @@ class PointsCalculator : public Component {
   // The win count, then endLevel.
   void EndLevelPointCalculating(int remainingMoves, std::function<void()> endLevel);
   void CalculateAndSetStarsInfo();
-  static int StarsFor(int points);
-  // The move counter shows value.
-  void ChangeMoveValue(int value);
 
  private:
   Routine EndLevelAnimation(int remainingMoves, std::function<void()> endLevel);
 
   Board* _board;
-  TextRenderer* pointsValueText;
-  TextRenderer* moveInfoPanel;
+  ui::Text* pointsValueText;
+  MoveInfoPanel* moveInfoPanel;
+  WinView* _winView;
   NodeTemplate _endTrail;
   int _pointValue = 0;
-  WinInfo _winInfo;
   bool _endDotsDone = false;
   RoutineRunner _routines;
 };

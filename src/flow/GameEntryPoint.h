@@ -89,8 +89,6 @@ class GameEntryPoint : public Component {
   StartType GetStartType() const { return _startType; }
   // The player lost this level often enough for the refill to ease it.
   bool WasLose() const;
-  // The skip button is offered for the current level.
-  bool IsSkipOffered() const { return _wasLose; }
   // Every group of the content has been won: the stored progress points past it.
   bool IsContentFinished() const { return _headLevelDatas.CurrentHeadLevel >= _settings.levelCount; }
   bool IsLoading() const { return _loading.IsRunning(); }
@@ -115,21 +113,11 @@ class GameEntryPoint : public Component {
   // The last step of the run of steps that share `step`'s level number.
   int LastStepOfRun(int step) const;
 
-  // Seams of the screens and the picture: each notes its request in the
-  // debug log until its subsystem is in the scene.
+  // The restart and back buttons call the flow.
   void WireButtons();
-  void OpenLevelView();
-  void OpenTaskView(const LevelDataPPtr& level);
-  void OpenWinView();
-  void OpenLoseView(LoseType loseType);
-  void OpenGalleryView();
-  void OpenLoadingView();
-  void CloseLoadView();
-  void OpenGameView();
-  void CloseGameView();
-  void SetActiveSkipButton(bool value);
-  void ShowLevelNum(int shownNum);
-  int GetWinStarsCount() const;
+  // The goal introduction: task view, its goals, and the level screen's HUD.
+  void OpenGoals(const LevelDataP& level);
+  // Seam of the picture: ten more moves on the move counter.
   void ContinuePaint(int addMoves);
 
   Board& _board;

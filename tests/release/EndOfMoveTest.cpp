@@ -1,7 +1,8 @@
 #include <set>
 
 #include "ReleaseFixture.h"
-#include "engine/TextRenderer.h"
+#include "engine/ui/Text.h"
+#include "ui/MoveInfoPanel.h"
 
 using namespace hl;
 using namespace hl::test;
@@ -99,7 +100,7 @@ class WinCount : public ReleaseFixture {
           "P G B P G"}, left + 1, {{'R', 1}, {'G', 0}, {'B', 0}, {'Y', 0}, {'P', 0}, {'A', 0}});
     points->AddPoints(before - 2);
     Swipe({{0, 4}, {1, 4}});  // red has one target: one flies, the picture is done once it is painted
-    const TextRenderer& counter = *points->GetNode().Find("Moves")->GetComponent<TextRenderer>();
+    const ui::Text& counter = levelView->GetMoveInfoPanel().GetMoveValueText();
     WinRun run;
     for (int i = 0; i < 60 * 30 && !Won(); ++i) {
       Frame();
@@ -113,8 +114,8 @@ class WinCount : public ReleaseFixture {
     }
     EXPECT_TRUE(Won());
     EXPECT_EQ(board->GameState, Board::GameStates::FinishLevel);
-    run.points = points->GetWinInfo().Points;
-    run.stars = points->GetWinInfo().StarsCount;
+    run.points = winView->GetPoints();
+    run.stars = winView->GetStarsCount();
     return run;
   }
 };
@@ -155,7 +156,7 @@ TEST_F(WinCount, StarsFollowThePoints) {
     points->Clear();
     points->AddPoints(c.points);
     points->CalculateAndSetStarsInfo();
-    EXPECT_EQ(points->GetWinInfo().StarsCount, c.stars) << c.points;
-    EXPECT_EQ(points->GetWinInfo().Points, c.points);
+    EXPECT_EQ(winView->GetStarsCount(), c.stars) << c.points;
+    EXPECT_EQ(winView->GetPoints(), c.points);
   }
 }

@@ -9,12 +9,13 @@
 #include <optional>
 
 #include "../board/BoardFixture.h"
-#include "paint/PaintComponent.h"
 #include "board/PointsCalculator.h"
-#include "engine/PaintCanvas.h"
 #include "engine/Log.h"
+#include "engine/PaintCanvas.h"
 #include "flow/LoseType.h"
 #include "paint/PaintComponent.h"
+#include "ui/LevelView.h"
+#include "ui/WinView.h"
 
 namespace hl::test {
 
@@ -44,16 +45,21 @@ struct WinCountFlow : PictureFlow {
   void WinGame() override { ++wins; }
 };
 
-// The move counter the picture refreshes is the points calculator's.
+// The move counter the picture refreshes is the level screen's.
 struct MoveCounterViews : PictureViews {
-  void ChangeMOveInfo(int value) override { PointsCalculator::Instance->ChangeMoveValue(value); }
+  LevelView* levelView = nullptr;
+  void ChangeMOveInfo(int value) override { levelView->ChangeMOveInfo(value); }
 };
 
 class ReleaseFixture : public BoardFixture {
  protected:
   void SetUp() override {
     BoardFixture::SetUp();
-    points = &PointsCalculator::Create(scene.Root(), *board, *art(), *scaler);
+    Node& canvas = *scene.Root().Find("Canvas");
+    levelView = &LevelView::Create(canvas);
+    winView = &WinView::Create(canvas);
+    views.levelView = levelView;
+    points = &PointsCalculator::Create(scene.Root(), *board, *art(), *levelView, *winView);
     board->GetPaintComponent().SetFlow(&flow);
     board->GetPaintComponent().SetViews(&views);
     Log::CaptureInto(&log);
@@ -163,6 +169,8 @@ class ReleaseFixture : public BoardFixture {
     return 'w';
   }
 
+  LevelView* levelView = nullptr;
+  WinView* winView = nullptr;
   PointsCalculator* points = nullptr;
   WinCountFlow flow;
   MoveCounterViews views;
