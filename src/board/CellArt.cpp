@@ -4,51 +4,18 @@
 #include <cmath>
 #include <functional>
 
+#include "board/ArtCanvas.h"
+
 namespace hl {
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr int kSize = 128;  // pixels across a sprite
 // Dots and what stands in for them are drawn larger than a unit, so at the
 // cell's scale (half the pitch) a dot spans about two thirds of the pitch.
 constexpr float kDotUnits = 1.4f;
 // Joined block tiles overlap a hair, so no seam of background shows between them.
 constexpr float kBlockUnits = 1.02f;
-
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float SmoothStep(float a, float b, float v) {
-  float t = Clamp01((v - a) / (b - a));
-  return t * t * (3 - 2 * t);
-}
-
-// Signed distances in sprite units (the sprite spans -0.5..0.5, y up);
-// negative inside.
-float SdCircle(Vec2 p, Vec2 c, float r) { return (p - c).Length() - r; }
-
-float SdBox(Vec2 p, Vec2 c, Vec2 half, float radius) {
-  Vec2 q{std::fabs(p.x - c.x) - half.x + radius, std::fabs(p.y - c.y) - half.y + radius};
-  Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-  return std::min(std::max(q.x, q.y), 0.0f) + outside.Length() - radius;
-}
-
-float SdPolygon(Vec2 p, const std::vector<Vec2>& v) {
-  float d = (p - v[0]).Dot(p - v[0]);
-  float s = 1;
-  for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-    Vec2 e = v[j] - v[i], w = p - v[i];
-    Vec2 b = w - e * Clamp01(w.Dot(e) / e.Dot(e));
-    d = std::min(d, b.Dot(b));
-    bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-  }
-  return s * std::sqrt(d);
-}
-
-float SmoothMin(float a, float b, float k) {
-  float h = Clamp01(0.5f + 0.5f * (b - a) / k);
-  return b + (a - b) * h - k * h * (1 - h);
-}
 
 std::vector<Vec2> Star(int points, float outer, float inner, float turn = 0) {
   std::vector<Vec2> v;
@@ -76,57 +43,6 @@ Color Hsv(float h, float s, float v) {
   }
 }
 
-using Sdf = std::function<float(Vec2)>;
-using Paint = std::function<Color(Vec2 p, float d)>;
-
-// Straight-alpha layers drawn over each other, edges antialiased from the distance.
-class Canvas {
- public:
-  explicit Canvas(int size = kSize) : size_(size), px_(size_t(size) * size) {}
-
-  void Layer(const Sdf& sdf, const Paint& paint) {
-    for (int y = 0; y < size_; ++y)
-      for (int x = 0; x < size_; ++x) {
-        Vec2 p{(x + 0.5f) / size_ - 0.5f, 0.5f - (y + 0.5f) / size_};
-        float d = sdf(p);
-        float cover = Clamp01(0.5f - d * size_);
-        if (cover <= 0) continue;
-        Color c = paint(p, d);
-        Over(px_[size_t(y) * size_ + x], c.WithAlpha(c.a * cover));
-      }
-  }
-  void Layer(const Sdf& sdf, Color color) {
-    Layer(sdf, [color](Vec2, float) { return color; });
-  }
-
-  SpritePtr Finish(std::string name, float units = 1) const {
-    auto texture = std::make_shared<Texture>(size_, size_, name);
-    for (size_t i = 0; i < px_.size(); ++i) {
-      const Color& c = px_[i];
-      auto to8 = [](float v) { return uint8_t(std::lround(Clamp01(v) * 255)); };
-      texture->Pixels()[i] = {to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
-    }
-    texture->MarkDirty();
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = std::move(name);
-    sprite->texture = std::move(texture);
-    sprite->rect = {0, 0, float(size_), float(size_)};
-    sprite->pixelsPerUnit = float(size_) / units;
-    return sprite;
-  }
-
- private:
-  static void Over(Color& dst, Color src) {
-    float a = src.a + dst.a * (1 - src.a);
-    if (a <= 0) return;
-    auto mix = [&](float s, float d) { return (s * src.a + d * dst.a * (1 - src.a)) / a; };
-    dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), a};
-  }
-
-  int size_;
-  std::vector<Color> px_;
-};
-
 constexpr float kDotRadius = 0.46f;
 
 // A lit ball: the tint gives the colour, this gives the roundness.
@@ -138,13 +54,13 @@ Color BallShade(Vec2 p, float d) {
 }
 
 SpritePtr MakeDot() {
-  Canvas c;
+  ArtCanvas c;
   c.Layer([](Vec2 p) { return SdCircle(p, {}, kDotRadius); }, BallShade);
   return c.Finish("Dot", kDotUnits);
 }
 
 SpritePtr MakeHalo() {
-  Canvas c;
+  ArtCanvas c;
   c.Layer([](Vec2 p) { return SdCircle(p, {}, 0.5f); },
           // Full under the dot, soft beyond it, so a faint tint still reads as a glow.
           [](Vec2 p, float) { return Color{1, 1, 1, std::pow(Clamp01((0.5f - p.Length()) / 0.28f), 1.3f)}; });
@@ -162,13 +78,13 @@ float SdAnchor(Vec2 p) {
 }
 
 // A white mark with a faint dark rim, so it reads on light and dark dots alike.
-void Mark(Canvas& c, const Sdf& sdf, Color fill = Color::White()) {
+void Mark(ArtCanvas& c, const ArtCanvas::Sdf& sdf, Color fill = Color::White()) {
   c.Layer([&](Vec2 p) { return sdf(p) - 0.022f; }, Color{0, 0, 0, 0.28f});
   c.Layer(sdf, fill);
 }
 
 SpritePtr MakeAnchor() {
-  Canvas c;
+  ArtCanvas c;
   Mark(c, SdAnchor);
   return c.Finish("Anchor", kDotUnits);
 }
@@ -181,7 +97,7 @@ float SdFlame(Vec2 p, float scale) {
 }
 
 SpritePtr MakeFire() {
-  Canvas c;
+  ArtCanvas c;
   c.Layer([](Vec2 p) { return SdCircle(p, {}, kDotRadius); }, [](Vec2 p, float d) {
     Color s = BallShade(p, d);
     return Color{0.82f * s.r, 0.24f * s.g, 0.12f * s.b, 1};
@@ -192,7 +108,7 @@ SpritePtr MakeFire() {
 }
 
 SpritePtr MakeUniversal() {
-  Canvas c;
+  ArtCanvas c;
   c.Layer([](Vec2 p) { return std::fabs(p.Length() - 0.4f) - 0.06f; },
           [](Vec2 p, float) { return Hsv(std::atan2(p.y, p.x) / (2 * kPi), 0.7f, 1); });
   auto star = Star(5, 0.2f, 0.085f);
@@ -201,7 +117,7 @@ SpritePtr MakeUniversal() {
 }
 
 SpritePtr MakeEndMark() {
-  Canvas c;
+  ArtCanvas c;
   c.Layer([](Vec2 p) { return SdCircle(p, {}, 0.5f); },
           [](Vec2 p, float) { return Color{1, 0.97f, 0.75f, 0.6f * std::pow(Clamp01(1 - p.Length() / 0.5f), 2.0f)}; });
   auto star = Star(8, 0.48f, 0.18f);
@@ -211,7 +127,7 @@ SpritePtr MakeEndMark() {
 }
 
 SpritePtr MakeBoss() {
-  Canvas c;
+  ArtCanvas c;
   c.Layer([](Vec2 p) { return p.Length() - (0.43f + 0.035f * std::cos(10 * std::atan2(p.y, p.x))); }, BallShade);
   c.Layer([](Vec2 p) { return std::fabs(p.Length() - 0.3f) - 0.015f; }, Color{0, 0, 0, 0.25f});
   return c.Finish("Boss", kDotUnits);
@@ -250,7 +166,7 @@ SpritePtr MakeBlockTile(const BlockSides& s, const std::string& name) {
       }
     return d;
   };
-  Canvas c;
+  ArtCanvas c;
   c.Layer(sdf, [](Vec2, float d) {
     return Color::Lerp({0.29f, 0.33f, 0.43f, 1}, {0.42f, 0.47f, 0.58f, 1}, SmoothStep(-0.06f, -0.035f, d));
   });
@@ -293,20 +209,17 @@ Color CrateWood(Vec2 p, float d) {
   return wood;
 }
 
-void Cracks(Canvas& c) {
+void Cracks(ArtCanvas& c) {
   const Vec2 crack[] = {{-0.3f, 0.32f}, {-0.12f, 0.12f}, {-0.18f, -0.02f}, {0.05f, -0.2f}, {0.02f, -0.33f}};
   c.Layer([&](Vec2 p) {
     float d = 1;
-    for (size_t i = 0; i + 1 < std::size(crack); ++i) {
-      Vec2 a = crack[i], e = crack[i + 1] - a, w = p - a;
-      d = std::min(d, (w - e * Clamp01(w.Dot(e) / e.Dot(e))).Length() - 0.012f);
-    }
+    for (size_t i = 0; i + 1 < std::size(crack); ++i) d = std::min(d, SdSegment(p, crack[i], crack[i + 1]) - 0.012f);
     return d;
   }, Color{0.36f, 0.22f, 0.12f, 0.9f});
 }
 
 SpritePtr MakeDestructible() {
-  Canvas c;
+  ArtCanvas c;
   c.Layer(SdCrate, CrateWood);
   Cracks(c);
   return c.Finish("Destructible");
@@ -314,7 +227,7 @@ SpritePtr MakeDestructible() {
 
 // Breaks only from its lit side, the bottom as drawn; the arrow points there.
 SpritePtr MakeDestructibleWithDirect() {
-  Canvas c;
+  ArtCanvas c;
   c.Layer(SdCrate, CrateWood);
   c.Layer([](Vec2 p) { return std::max(SdCrate(p), p.y + 0.3f); }, Color{1, 0.86f, 0.42f, 1});
   Cracks(c);
@@ -323,7 +236,7 @@ SpritePtr MakeDestructibleWithDirect() {
 }
 
 SpritePtr MakeBorder() {
-  Canvas c;
+  ArtCanvas c;
   c.Layer([](Vec2 p) { return SdBox(p, {}, {0.46f, 0.46f}, 0.1f); }, [](Vec2, float d) {
     return Color::Lerp({0.2f, 0.21f, 0.25f, 1}, {0.31f, 0.32f, 0.37f, 1}, SmoothStep(-0.05f, -0.03f, d));
   });
@@ -335,7 +248,7 @@ SpritePtr MakeBorder() {
 }
 
 SpritePtr MakeTeleport() {
-  Canvas c;
+  ArtCanvas c;
   auto mouth = [](Vec2 p) {
     Vec2 q = (p - Vec2{0, -0.4f});
     Vec2 n{q.x / 0.42f, q.y / 0.09f};
@@ -347,14 +260,14 @@ SpritePtr MakeTeleport() {
 }
 
 SpritePtr MakeBacklight() {
-  Canvas c;
+  ArtCanvas c;
   c.Layer([](Vec2 p) { return SdBox(p, {}, {0.48f, 0.48f}, 0.12f); },
           [](Vec2, float d) { return Color{1, 1, 1, SmoothStep(0, -0.1f, d)}; });
   return c.Finish("Backlight");
 }
 
 std::vector<SpritePtr> MakeSymbols() {
-  std::vector<Sdf> shapes = {
+  std::vector<ArtCanvas::Sdf> shapes = {
       [](Vec2 p) { return SdPolygon(p, {{0, 0.2f}, {-0.19f, -0.14f}, {0.19f, -0.14f}}); },
       [](Vec2 p) { return SdBox(p, {}, {0.14f, 0.14f}, 0.02f); },
       [](Vec2 p) { return std::fabs(p.Length() - 0.14f) - 0.045f; },
@@ -370,7 +283,7 @@ std::vector<SpritePtr> MakeSymbols() {
   };
   std::vector<SpritePtr> out;
   for (size_t i = 0; i < shapes.size(); ++i) {
-    Canvas c;
+    ArtCanvas c;
     c.Layer(shapes[i], Color::White());
     out.push_back(c.Finish("Symbol" + std::to_string(i), kDotUnits));
   }
