@@ -13,6 +13,8 @@
 #include "engine/Log.h"
 #include "engine/Tweens.h"
 #include "flow/ColorModel.h"
+#include "tutorial/SoftTutorial.h"
+#include "tutorial/TutorLine.h"
 
 namespace hl {
 
@@ -34,6 +36,8 @@ Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveB
   board._cellSpawner = &node.AddComponent<CellSpawner>(Cell::MakeTemplate(art, &board));
   board._boardUnionComponent = &BoardUnionComponent::Create(node, *art);
   board._boardInputSystem = &node.AddComponent<BoardInputSystem>(board);
+  board._tutorLine = &TutorLine::Create(node, board);
+  board._softTutorial = &node.AddComponent<SoftTutorial>(board, *board._tutorLine);
   board._teleportComponent = &TeleportComponent::Create(node, *art);
   return board;
 }
@@ -265,14 +269,17 @@ Vec3 Board::GetMoveCounterWorldPoint() const {
 }
 void Board::PushEndTrail(Vec3, Cell&) {}
 void Board::AddEndPoint() {}
-void Board::InitBoostsAndHint() {}
-void Board::HideTutorLine() {}
+void Board::InitBoostsAndHint() { _softTutorial->Init(); }
+void Board::HideTutorLine() { _tutorLine->Active(false); }
 void Board::InitPaint() {}
 void Board::InitPathMatrix() {}
 void Board::InitObstacles() {}
 void Board::StartTutorial() {}
 void Board::FillEmpty(bool, int) {}
-void Board::ClearPlaySubsystems() {}
-void Board::ClearLevelSubsystems() {}
+void Board::ClearPlaySubsystems() { _softTutorial->Clear(); }
+void Board::ClearLevelSubsystems() {
+  _softTutorial->Clear();
+  _tutorLine->Active(false);  // also a line a tutorial step left running
+}
 
 }  // namespace hl

@@ -20,7 +20,9 @@ class BoardUnionComponent;
 class CellSpawner;
 class CellSprites;
 class GameEntryPoint;
+class SoftTutorial;
 class TeleportComponent;
+class TutorLine;
 struct CellArt;
 
 class Board : public Component {
@@ -56,6 +58,8 @@ class Board : public Component {
 
   BoardUnionComponent& GetBoardUnionComponent() const { return *_boardUnionComponent; }
   BoardInputSystem& GetBoardInputSystem() const { return *_boardInputSystem; }
+  SoftTutorial& GetSoftTutorial() const { return *_softTutorial; }
+  TutorLine& GetTutorLine() const { return *_tutorLine; }
   const Grid<CellRef>& GetCells() const { return _cells; }
   const Grid<Vec3>& GetCellsPositonsMap() const { return _cellsPositonsMap; }
   int GetBoardWidth() const { return _boardWidth; }
@@ -113,6 +117,8 @@ class Board : public Component {
   AdaptiveBoardScaler* _adaptiveBoardScaler = nullptr;
   Node* _cellsAnchor = nullptr;
   float _offset = 1;
+  TutorLine* _tutorLine = nullptr;
+  SoftTutorial* _softTutorial = nullptr;
   Grid<CellRef> _cells;
   Grid<Vec3> _cellsPositonsMap;
   std::vector<CellRef> _anchores;

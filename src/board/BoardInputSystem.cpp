@@ -1,13 +1,12 @@
 #include "board/BoardInputSystem.h"
 
-#include <limits>
-
 #include "board/Board.h"
 #include "board/BoardUnionComponent.h"
 #include "board/Cell.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "tutorial/SoftTutorial.h"
 
 namespace hl {
 
@@ -129,9 +128,9 @@ void BoardInputSystem::ClickBoostInput() {
 
 // --- Seams ---
 
-float BoardInputSystem::GetInvokeGap() const { return std::numeric_limits<float>::infinity(); }
-void BoardInputSystem::InvokeSoftTutorial() {}
-void BoardInputSystem::DeactiveSoftTutorial() {}
+float BoardInputSystem::GetInvokeGap() const { return _board->GetSoftTutorial().GetInvokeGap(); }
+void BoardInputSystem::InvokeSoftTutorial() { _board->GetSoftTutorial().InvokeSoftTutorial(true); }
+void BoardInputSystem::DeactiveSoftTutorial() { _board->GetSoftTutorial().DeactiveSoftTutorial(); }
 void BoardInputSystem::UseCurrentBoost(Cell&) {}
 
 }  // namespace hl

@@ -47,8 +47,7 @@ class BoardInputSystem : public Component {
   void ClickBoostInput();
   Vec3 PointerWorld() const;
 
-  // Seams of the hint search and the boosts; until they exist no hint is
-  // shown and no boost is armed.
+  // The hint search, and the boosts' seam: until boosts exist none is armed.
   float GetInvokeGap() const;
   void InvokeSoftTutorial();
   void DeactiveSoftTutorial();

@@ -1,6 +1,7 @@
 #pragma once
 // A rectangle of values indexed row first, like the board: (y, x) is the
 // place at column x, row y (row 0 at the bottom).
+#include <cstddef>
 #include <vector>
 
 namespace hl {

@@ -101,6 +101,15 @@ void Node::Attach(std::unique_ptr<Component> c) {
     if (Scene* s = Scene::Current()) s->Register(raw);
 }
 
+bool Node::RemoveComponent(Component* component) {
+  auto it = std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == component; });
+  if (!component || it == components_.end()) return false;
+  if (Scene* s = Scene::Current()) s->Unregister(component);
+  std::unique_ptr<Component> doomed = std::move(*it);
+  components_.erase(it);  // erased before it dies, so its destructor sees a consistent node
+  return true;
+}
+
 void Node::Destroy() {
   if (destroyPending_) return;
   destroyPending_ = true;

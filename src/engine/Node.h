@@ -110,6 +110,12 @@ class Node {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& GetComponents() const { return components_; }
+  // Destroys the component at once; false when it is not on this node.
+  bool RemoveComponent(Component* component);
+  template <class T>
+  bool RemoveComponent() {
+    return RemoveComponent(GetComponent<T>());
+  }
 
   // Destruction: Destroy waits for the end of the frame, DestroyImmediate does
   // not. Either way the node and its children are gone together.

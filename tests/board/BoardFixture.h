@@ -19,6 +19,7 @@
 #include "board/CellArt.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/Routines.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -115,11 +116,14 @@ class BoardFixture : public ::testing::Test {
     return {s.x, s.y};
   }
 
-  // One frame of the game: input edges, time, components, tweens, destruction.
+  // One frame of the game: input edges, time, components, routines, tweens,
+  // destruction.
   void Frame() {
     Time::BeginFrame(kDt);
     scene.UpdateComponents();
+    Routines::Update();
     Tweens::Update();
+    Routines::EndOfFrame();
     scene.FlushDestroyed();
     Input::BeginFrame();
   }

@@ -76,3 +76,16 @@ TEST(Scene, ReparentKeepsWorldPosition) {
   a.SetParent(b);  // a cycle is refused
   EXPECT_EQ(a.GetParent(), &scene.Root());
 }
+
+TEST(Scene, RemovedComponentStopsUpdating) {
+  Scene scene;
+  int updates = 0;
+  Node& n = scene.Root().CreateChild();
+  Counter& c = n.AddComponent<Counter>(&updates);
+  scene.UpdateComponents();
+  EXPECT_TRUE(n.RemoveComponent(&c));
+  EXPECT_EQ(n.GetComponent<Counter>(), nullptr);
+  EXPECT_FALSE(n.RemoveComponent<Counter>());
+  scene.UpdateComponents();
+  EXPECT_EQ(updates, 1);
+}

@@ -1,0 +1,204 @@
+#include "tutorial/TutorLine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/Board.h"
+#include "engine/LineRenderer.h"
+#include "engine/Routines.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+
+namespace hl {
+
+namespace {
+
+constexpr int kArtSize = 128;  // pixels across the hand and the glow
+constexpr float kHandPitches = 1.6f;  // the hand's height in cell pitches
+
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// Signed distances in sprite units (-0.5..0.5, y up), negative inside.
+float Capsule(Vec2 p, Vec2 a, Vec2 b, float r) {
+  const Vec2 pa = p - a, ba = b - a;
+  const float h = Clamp01(pa.Dot(ba) / ba.Dot(ba));
+  return (pa - ba * h).Length() - r;
+}
+float Box(Vec2 p, Vec2 c, Vec2 half, float r) {
+  const Vec2 q{std::fabs(p.x - c.x) - half.x + r, std::fabs(p.y - c.y) - half.y + r};
+  return std::min(std::max(q.x, q.y), 0.0f) + Vec2{std::max(q.x, 0.0f), std::max(q.y, 0.0f)}.Length() - r;
+}
+
+struct Layer {
+  float (*distance)(Vec2);
+  Color fill;
+};
+
+void Over(Color& dst, Color src) {
+  const float a = src.a + dst.a * (1 - src.a);
+  if (a <= 0) return;
+  dst = {(src.r * src.a + dst.r * dst.a * (1 - src.a)) / a, (src.g * src.a + dst.g * dst.a * (1 - src.a)) / a,
+         (src.b * src.a + dst.b * dst.a * (1 - src.a)) / a, a};
+}
+
+// The tip of the index finger, where the hand points.
+constexpr Vec2 kTip{-0.1f, 0.455f};
+
+// A pointing hand, tilted a little, each part outlined so the fingers read
+// apart on any dot colour.
+SpritePtr MakeHand() {
+  static SpritePtr hand = [] {
+    const Color skin{1, 0.96f, 0.9f, 1}, cuff{0.36f, 0.62f, 0.95f, 1}, ink{0.22f, 0.2f, 0.28f, 1};
+    const Layer layers[] = {
+        {[](Vec2 p) { return Box(p, {0.1f, -0.37f}, {0.16f, 0.09f}, 0.04f); }, cuff},
+        {[](Vec2 p) { return Box(p, {0.06f, -0.12f}, {0.18f, 0.17f}, 0.1f); }, skin},
+        {[](Vec2 p) { return Capsule(p, {0.2f, -0.11f}, {0.27f, -0.09f}, 0.065f); }, skin},
+        {[](Vec2 p) { return Capsule(p, {0.15f, -0.03f}, {0.22f, 0.0f}, 0.07f); }, skin},
+        {[](Vec2 p) { return Capsule(p, {0.07f, 0.03f}, {0.13f, 0.06f}, 0.075f); }, skin},
+        {[](Vec2 p) { return Capsule(p, {-0.06f, -0.12f}, {-0.2f, -0.01f}, 0.065f); }, skin},
+        {[](Vec2 p) { return Capsule(p, {-0.05f, 0.0f}, {kTip.x, kTip.y - 0.085f}, 0.085f); }, skin},
+    };
+    constexpr float kInk = 0.028f, kAa = 1.0f / kArtSize;
+    auto tex = std::make_shared<Texture>(kArtSize, kArtSize, "TutorHand");
+    for (int py = 0; py < kArtSize; ++py)
+      for (int px = 0; px < kArtSize; ++px) {
+        const Vec2 p{(px + 0.5f) / kArtSize - 0.5f, 0.5f - (py + 0.5f) / kArtSize};
+        Color c = Color::Clear();
+        // A soft shadow under the whole hand.
+        float shadow = 1e9f;
+        for (const Layer& l : layers) shadow = std::min(shadow, l.distance(p - Vec2{0.03f, -0.03f}));
+        Over(c, Color{0, 0, 0, 0.22f * Clamp01(0.5f - shadow / 0.03f)});
+        for (const Layer& l : layers) {
+          const float d = l.distance(p);
+          Color part = d > -kInk ? ink : l.fill;
+          part.a = Clamp01(0.5f - d / kAa);
+          Over(c, part);
+        }
+        tex->SetPixel(px, py, Rgba8::From(c));
+      }
+    return MakeSprite(tex, {0.5f + kTip.x, 0.5f + kTip.y}, 100, "TutorHand");
+  }();
+  return hand;
+}
+
+// A soft rounded square, white, stretched over a traced loop.
+SpritePtr MakeGlow() {
+  static SpritePtr glow = [] {
+    auto tex = std::make_shared<Texture>(kArtSize, kArtSize, "TutorGlow");
+    for (int py = 0; py < kArtSize; ++py)
+      for (int px = 0; px < kArtSize; ++px) {
+        const Vec2 p{(px + 0.5f) / kArtSize - 0.5f, 0.5f - (py + 0.5f) / kArtSize};
+        const float d = Box(p, {0, 0}, {0.42f, 0.42f}, 0.2f);
+        tex->SetPixel(px, py, {255, 255, 255, uint8_t(std::lround(255 * Clamp01(0.5f - d / 0.08f)))});
+      }
+    return MakeSprite(tex, {0.5f, 0.5f}, 100, "TutorGlow");
+  }();
+  return glow;
+}
+
+}  // namespace
+
+TutorLine::TutorLine(Board& board, LineRenderer& line, Node& hand, SpriteRenderer& highLine)
+    : _board(&board), _lineREnderer(&line), _hand(&hand), _lineMaterial(line.GetSharedMaterial()), _highLine(&highLine) {}
+
+TutorLine& TutorLine::Create(Node& parent, Board& board) {
+  Node& node = parent.CreateChild("TutorLine");
+  Node& lineNode = node.CreateChild("Line");
+  auto& line = lineNode.AddComponent<LineRenderer>();
+  line.SetSortingOrder(1);  // over the dots and their marks
+  Node& hand = node.CreateChild("Hand");
+  Node& handSprite = hand.CreateChild("Sprite");
+  handSprite.SetLocalPosition({0, 0, -0.05f});  // over its own line
+  handSprite.AddComponent<SpriteRenderer>(MakeHand()).SetSortingOrder(2);
+  hand.SetActive(false);
+  Node& glowNode = node.CreateChild("HighLine");
+  auto& glow = glowNode.AddComponent<SpriteRenderer>(MakeGlow());
+  glow.SetSortingOrder(-2);  // behind the dots, over the board's backlight
+  glow.SetEnabled(false);
+  return node.AddComponent<TutorLine>(board, line, hand, glow);
+}
+
+void TutorLine::SetUpPath(const std::vector<GridPos>& path, bool round, const Grid<Vec3>& cellsPos) {
+  _currentPath = path;
+  _cellsPos = cellsPos;
+  _round = round;
+  const Cell* first = path.empty() ? nullptr : _board->GetCell(path.front().x, path.front().y);
+  _pathColor = first ? first->GetColor() : Color::White();
+  _lineMaterial->SetColor(_pathColor);
+  // Sized to the board: a line a little thinner than the chain's, a hand of about one cell.
+  const float pitch = _board->GetOffset() * 2;
+  _lineREnderer->SetWidth(pitch * 0.12f);
+  const float s = kHandPitches * pitch / MakeHand()->SizeInUnits().y;
+  _hand->SetLocalScale({s, s, 1});
+}
+
+void TutorLine::Active(bool value) {
+  _active = value;
+  // One trace at a time: starting again replaces the running one.
+  _routines.Stop(_paintLine);
+  Clear();
+  if (value) _paintLine = _routines.Start(PaintLine());
+  _hand->SetActive(value);
+}
+
+void TutorLine::Clear() {
+  _lineREnderer->SetPositionCount(0);
+  _highLine->SetEnabled(false);
+}
+
+Vec3 TutorLine::PointAt(size_t k) const {
+  const GridPos p = _currentPath[k];
+  return (_cellsPos.Contains(p.y, p.x) ? _cellsPos(p.y, p.x) : Vec3{}) + _offset;
+}
+
+void TutorLine::PlaceHighLine() {
+  Vec3 lo = PointAt(0), hi = lo;
+  for (size_t k = 1; k < _currentPath.size(); ++k) {
+    const Vec3 p = PointAt(k);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), lo.z};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), hi.z};
+  }
+  const float pitch = _board->GetOffset() * 2;
+  const Vec2 unit = _highLine->GetSprite()->SizeInUnits();
+  Node& glow = _highLine->GetNode();
+  glow.SetWorldPosition({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, lo.z - _offset.z + 0.3f});
+  glow.SetLocalScale({(hi.x - lo.x + pitch * 1.3f) / unit.x, (hi.y - lo.y + pitch * 1.3f) / unit.y, 1});
+  _highLine->SetColor(_pathColor.WithAlpha(0.3f));
+}
+
+Routine TutorLine::PaintLine() {
+  const size_t n = _currentPath.size();
+  if (n == 0) co_return;
+  while (_active) {
+    Clear();
+    _lineREnderer->SetPositions({PointAt(0)});
+    _hand->SetWorldPosition(PointAt(0));
+    for (size_t i = 1; i < n; ++i) {
+      const Vec3 from = PointAt(i - 1), to = PointAt(i);
+      const int last = _lineREnderer->GetPositionCount();
+      _lineREnderer->SetPositionCount(last + 1);
+      float t = 0;
+      for (;;) {
+        t += Time::DeltaTime() * _lineSpeed;
+        const Vec3 at = Vec3::Lerp(from, to, Clamp01(t));
+        _hand->SetWorldPosition(at);
+        _lineREnderer->SetPosition(last, at);
+        co_await NextFrame{};
+        if (t >= 1) break;
+      }
+      if (i + 1 == n && _round) {
+        PlaceHighLine();
+        _highLine->SetEnabled(true);
+        co_await WaitForSeconds{1.5f};
+        _highLine->SetEnabled(false);
+      }
+    }
+    // A breath with nothing shown, then the trace again.
+    Clear();
+    _hand->SetActive(false);
+    co_await WaitForSeconds{0.4f};
+    _hand->SetActive(_active);
+  }
+}
+
+}  // namespace hl

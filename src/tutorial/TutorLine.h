@@ -1,0 +1,59 @@
+#pragma once
+// The hint line: a hand that walks a path of board positions with a line
+// growing behind it, over and over while it is active. A traced loop is
+// followed by a glow over the loop before the trace starts again.
+#include <vector>
+
+#include "board/Grid.h"
+#include "engine/Material.h"
+#include "engine/Node.h"
+#include "engine/Routine.h"
+#include "engine/RoutineRunner.h"
+#include "engine/Types.h"
+
+namespace hl {
+
+class Board;
+class LineRenderer;
+class SpriteRenderer;
+
+class TutorLine : public Component {
+ public:
+  TutorLine(Board& board, LineRenderer& line, Node& hand, SpriteRenderer& highLine);
+  // The line, the hand and the glow under `parent`.
+  static TutorLine& Create(Node& parent, Board& board);
+
+  // path: board positions (x, y); cellsPos: world centre of every cell, [y, x].
+  void SetUpPath(const std::vector<GridPos>& path, bool round, const Grid<Vec3>& cellsPos);
+  void Active(bool value);
+  void Clear();
+
+  bool IsActive() const { return _active; }
+  float GetLineSpeed() const { return _lineSpeed; }
+  const LineRenderer& GetLineRenderer() const { return *_lineREnderer; }
+  const Node& GetHand() const { return *_hand; }
+  const SpriteRenderer& GetHighLine() const { return *_highLine; }
+  const std::vector<GridPos>& GetCurrentPath() const { return _currentPath; }
+
+ private:
+  Routine PaintLine();
+  Vec3 PointAt(size_t k) const;
+  void PlaceHighLine();
+
+  Board* _board;
+  LineRenderer* _lineREnderer;
+  float _lineSpeed = 1;  // segments per second
+  Node* _hand;
+  std::vector<GridPos> _currentPath;
+  Grid<Vec3> _cellsPos;
+  bool _round = false;
+  bool _active = false;
+  Vec3 _offset{0, 0, -0.1f};  // line and hand in front of the dots
+  MaterialPtr _lineMaterial;
+  SpriteRenderer* _highLine;
+  Color _pathColor = Color::White();
+  RoutineRunner _routines;
+  RoutineHandle _paintLine;
+};
+
+}  // namespace hl
