@@ -6,28 +6,22 @@
 #include <optional>
 
 #include "app/DataDir.h"
-#include "app/PlainScene.h"
+#include "app/GameScene.h"
+#include "board/Board.h"
 #include "engine/Backend.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/Input.h"
 #include "engine/Png.h"
 #include "engine/Random.h"
-#include "engine/RenderSystem.h"
-#include "engine/Routines.h"
 #include "engine/ReplayRecorder.h"
-#include "engine/Screen.h"
+#include "engine/SceneLoop.h"
 #include "engine/ScreenCapture.h"
 #include "engine/Script.h"
 #include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
-#include "services/AdManager.h"
-#include "services/AdNetworkIniter.h"
-#include "services/AttributionIniter.h"
-#include "services/EventManager.h"
-#include "services/SocialSdkManager.h"
+#include "flow/GameEntryPoint.h"
 
 namespace hl {
 namespace {
@@ -53,6 +47,27 @@ std::string Hex(uint64_t v) {
   return std::string(buf, ec == std::errc() ? end : buf);
 }
 
+// The phase of the board's level and a hash of every cell: where it is,
+// what it is and its colour.
+std::string BoardState(const Board& board) {
+  uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
+  auto mix = [&h](uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= (v >> (8 * i)) & 0xff;
+      h *= 0x100000001b3ull;
+    }
+  };
+  for (int y = 0; y < board.GetBoardHeight(); ++y)
+    for (int x = 0; x < board.GetBoardWidth(); ++x) {
+      const Cell* cell = board.GetCell(x, y);
+      mix(uint64_t(x) << 32 | uint32_t(y));
+      if (!cell) continue;
+      const Rgba8 c = Rgba8::From(cell->GetColor());
+      mix(uint64_t(cell->GetCellStatus()) << 32 | uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
+    }
+  return std::to_string(int(board.GameState)) + '/' + Hex(h);
+}
+
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {
@@ -65,20 +80,30 @@ App::App(AppOptions options) : options_(std::move(options)) {
   Tweens::KillAll();
   dataDir_ = DataDir::Resolve(options_.dataDir);
   assetsDir_ = options_.assets.empty() ? DefaultAssets() : std::filesystem::path(options_.assets);
-  PlainScene::Build(scene_.Root(), assetsDir_, options_.level);
 }
 
 App::~App() = default;
 
-// Analytics and ads keep files in the data folder, so they start once it is known.
-void App::BuildServices() {
-  constexpr bool kAdsOff = true;  // the desktop build shows no ads: rewards come at once
-  Node& services = scene_.Root().CreateChild("Services");
-  services.AddComponent<EventManager>(options_.analytics);
-  services.AddComponent<AdManager>(kAdsOff);
-  services.AddComponent<AdNetworkIniter>();
-  services.AddComponent<AttributionIniter>(AttributionIniter::TokenFromEnvironment());
-  services.AddComponent<SocialSdkManager>();
+// Saves, analytics and ads read the data folder as they are made, so the game
+// is built once it is known.
+void App::BuildGame() {
+  GameEntryPoint& flow = GameScene::Build(scene_.Root(), assetsDir_, options_.analytics);
+  flow.Start();
+  if (options_.level) {
+    // A tester's jump straight to a level: nothing of it is stored as progress.
+    flow.SetStartType(StartType::CheatsFrom);
+    flow.LoadFromeCheat(std::string(GameEntryPoint::kLevelAssetId), *options_.level);
+  }
+  AddState("progress", [&flow] {
+    const HeadLevelDatas& p = flow.GetHeadLevelDatas();
+    return std::to_string(p.CurrentHeadLevel) + '/' + std::to_string(p.CurrentSimpleLevel) + '/' +
+           std::to_string(p.CurrentLevelNum);
+  });
+  AddState("level", [&flow] {
+    const LevelDataPPtr& level = flow.GetBoard().GetLevelDataP();
+    return level ? std::to_string(level->GetLevelNum()) + '/' + std::to_string(flow.GetCurrentStepId()) : std::string("none");
+  });
+  AddState("board", [&flow] { return BoardState(flow.GetBoard()); });
 }
 
 void App::AddState(std::string name, std::function<std::string()> value) {
@@ -118,7 +143,7 @@ int App::Run() {
   }
   Store::SetAppRoot(dataDir_);
   HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
-  BuildServices();
+  BuildGame();
 
   // The command line wins over a script's own seed and step; a replay keeps its own.
   const uint64_t seed = options_.seed ? *options_.seed : script && script->GetSeed() ? *script->GetSeed() : SeedFromClock();
@@ -139,10 +164,7 @@ int App::Run() {
     return 1;
   }
   loop_ = std::make_unique<FrameLoop>(*backend_, scene_);
-  loop_->On(FramePhase::Update, Routines::Update);
-  loop_->On(FramePhase::Tweens, Tweens::Update);
-  loop_->On(FramePhase::EndOfFrame, Routines::EndOfFrame);
-  loop_->SetDrawHook([this](SDL_Renderer* r, int w, int h) { RenderSystem::Draw(r, scene_, Camera::Main(), w, h); });
+  SceneLoop::Wire(*loop_, scene_);
 
   ReplayRecorder recorder;
   if (!options_.record.empty()) {
@@ -152,14 +174,8 @@ int App::Run() {
     }
     loop_->SetRecorder(&recorder);
   }
-  if (script) {
-    // Without --frames a headless run ends with its script.
-    const bool untilDone = headless && options_.frames == 0;
-    loop_->AddInputSource([&, untilDone](std::vector<InputEvent>& out) {
-      bool go = script->Feed(Time::FrameCount(), Time::UnscaledTimeSinceStart(), Vec2{float(Screen::Width()), float(Screen::Height())}, out);
-      return go && !(untilDone && script->Done());
-    });
-  }
+  // Without --frames a headless run ends with its script.
+  if (script) SceneLoop::AddScript(*loop_, *script, headless && options_.frames == 0);
 
   AddState("frames", [] { return std::to_string(Time::FrameCount()); });
   AddState("seed", [seed] { return std::to_string(seed); });

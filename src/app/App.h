@@ -34,7 +34,7 @@ class App {
   std::string GetState() const;
 
  private:
-  void BuildServices();
+  void BuildGame();
 
   AppOptions options_;
   Scene scene_;

@@ -21,7 +21,7 @@ struct AppOptions {
   std::string screenshot;
   std::string stateOut;
   LogLevel log = LogLevel::Warning;
-  int level = 0;                 // the level played until the level flow chooses
+  std::optional<int> level;      // --level N: start level N (0-based) at once, storing no progress
   bool analytics = true;  // --no-analytics: nothing is written for either analytics service
 
   static constexpr float kDefaultStep = 1.0f / 60.0f;

@@ -23,7 +23,9 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
       ->excludes(scriptOpt)
       ->excludes(seedOpt)
       ->excludes(dtOpt);
-  cli.add_option("--level", o.level, "the level to play, counted from 0")->check(CLI::NonNegativeNumber);
+  int level = 0;
+  auto* levelOpt = cli.add_option("--level", level, "start level N (counted from 0) at once; its progress is not stored")
+                       ->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG");
   cli.add_option("--state-out", o.stateOut, "write the end state (frames, seed, input hash) to FILE");
   bool noAnalytics = false;
@@ -38,6 +40,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
   }
   if (dtOpt->count()) o.dt = dt;
   if (seedOpt->count()) o.seed = seed;
+  if (levelOpt->count()) o.level = level;
   Log::ParseLevel(log, o.log);
   o.analytics = !noAnalytics;
   return std::nullopt;

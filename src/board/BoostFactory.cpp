@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "flow/Save.h"
 #include "ui/BoostFactoryUI.h"
+#include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
 
 namespace hl {
 
@@ -23,6 +25,8 @@ void BoostFactory::Init() {
   _currentBoost = nullptr;
   _boostInUse = false;
   _boostsData = Save<BoostsData>::LoadGame(BoostsData{}, BOOSTSSAVEDATAPATH);
+  // The level screen's buttons; without them the boosts still play.
+  _boostFactoryUI = GUIIniter::Instance ? &GUIIniter::Instance->GetLevelView().GetBoostFactoryUI() : nullptr;
   for (BoostBase* boost : _boosts) {
     const BoostType type = boost->GetBoostType();
     BoostBaseUI* button = _boostFactoryUI ? _boostFactoryUI->GetBoosUI(type) : nullptr;

@@ -21,8 +21,6 @@ class BoostFactory : public Component {
   explicit BoostFactory(Board& board) : _board(&board) {}
   // The factory with its four boosts, under `parent`.
   static BoostFactory& Create(Node& parent, Board& board);
-  // The level screen's buttons; without them the boosts still play.
-  void SetBoostFactoryUI(BoostFactoryUI* boostFactoryUI) { _boostFactoryUI = boostFactoryUI; }
 
   // At every level start: the stored stock, all disarmed, none current.
   void Init();

@@ -4,30 +4,22 @@
 #include <cmath>
 #include <functional>
 
-#include "board/ArtCanvas.h"
+#include "engine/SdfCanvas.h"
 
 namespace hl {
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
+constexpr int kSize = 128;  // pixels across a sprite
 // Dots and what stands in for them are drawn larger than a unit, so at the
 // cell's scale (half the pitch) a dot spans about two thirds of the pitch.
 constexpr float kDotUnits = 1.4f;
 // Joined block tiles overlap a hair, so no seam of background shows between them.
 constexpr float kBlockUnits = 1.02f;
 
-std::vector<Vec2> Star(int points, float outer, float inner, float turn = 0) {
-  std::vector<Vec2> v;
-  for (int i = 0; i < points * 2; ++i) {
-    float r = i % 2 ? inner : outer;
-    float a = kPi / 2 + turn + kPi * float(i) / float(points);
-    v.push_back({r * std::cos(a), r * std::sin(a)});
-  }
-  return v;
-}
-
-Vec2 Rotate(Vec2 p, float a) { return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)}; }
+using namespace sdf;
+using Sdf = SdfCanvas::Shape;
 
 Color Hsv(float h, float s, float v) {
   h = (h - std::floor(h)) * 6;
@@ -54,51 +46,51 @@ Color BallShade(Vec2 p, float d) {
 }
 
 SpritePtr MakeDot() {
-  ArtCanvas c;
-  c.Layer([](Vec2 p) { return SdCircle(p, {}, kDotRadius); }, BallShade);
+  SdfCanvas c(kSize);
+  c.Layer([](Vec2 p) { return Circle(p, {}, kDotRadius); }, BallShade);
   return c.Finish("Dot", kDotUnits);
 }
 
 SpritePtr MakeHalo() {
-  ArtCanvas c;
-  c.Layer([](Vec2 p) { return SdCircle(p, {}, 0.5f); },
+  SdfCanvas c(kSize);
+  c.Layer([](Vec2 p) { return Circle(p, {}, 0.5f); },
           // Full under the dot, soft beyond it, so a faint tint still reads as a glow.
           [](Vec2 p, float) { return Color{1, 1, 1, std::pow(Clamp01((0.5f - p.Length()) / 0.28f), 1.3f)}; });
   return c.Finish("Halo", kDotUnits);
 }
 
 float SdAnchor(Vec2 p) {
-  float ring = std::fabs(SdCircle(p, {0, 0.2f}, 0.065f)) - 0.024f;
-  float shaft = SdBox(p, {0, -0.03f}, {0.026f, 0.2f}, 0.01f);
-  float bar = SdBox(p, {0, 0.08f}, {0.13f, 0.024f}, 0.012f);
-  float arc = std::max(std::fabs(SdCircle(p, {}, 0.21f)) - 0.027f, p.y + 0.04f);
-  float barbs = std::min(SdPolygon(p, {{0.146f, -0.05f}, {0.266f, -0.05f}, {0.216f, 0.05f}}),
-                         SdPolygon(p, {{-0.146f, -0.05f}, {-0.216f, 0.05f}, {-0.266f, -0.05f}}));
+  float ring = std::fabs(Circle(p, {0, 0.2f}, 0.065f)) - 0.024f;
+  float shaft = Box(p, {0, -0.03f}, {0.026f, 0.2f}, 0.01f);
+  float bar = Box(p, {0, 0.08f}, {0.13f, 0.024f}, 0.012f);
+  float arc = std::max(std::fabs(Circle(p, {}, 0.21f)) - 0.027f, p.y + 0.04f);
+  float barbs = std::min(Polygon(p, {{0.146f, -0.05f}, {0.266f, -0.05f}, {0.216f, 0.05f}}),
+                         Polygon(p, {{-0.146f, -0.05f}, {-0.216f, 0.05f}, {-0.266f, -0.05f}}));
   return std::min({ring, shaft, bar, arc, barbs});
 }
 
 // A white mark with a faint dark rim, so it reads on light and dark dots alike.
-void Mark(ArtCanvas& c, const ArtCanvas::Sdf& sdf, Color fill = Color::White()) {
+void Mark(SdfCanvas& c, const Sdf& sdf, Color fill = Color::White()) {
   c.Layer([&](Vec2 p) { return sdf(p) - 0.022f; }, Color{0, 0, 0, 0.28f});
   c.Layer(sdf, fill);
 }
 
 SpritePtr MakeAnchor() {
-  ArtCanvas c;
+  SdfCanvas c(kSize);
   Mark(c, SdAnchor);
   return c.Finish("Anchor", kDotUnits);
 }
 
 float SdFlame(Vec2 p, float scale) {
   Vec2 q = p / scale;
-  float ball = SdCircle(q, {0, -0.12f}, 0.2f);
-  float tip = SdPolygon(q, {{-0.185f, -0.06f}, {0.185f, -0.06f}, {0.02f, 0.36f}});
+  float ball = Circle(q, {0, -0.12f}, 0.2f);
+  float tip = Polygon(q, {{-0.185f, -0.06f}, {0.185f, -0.06f}, {0.02f, 0.36f}});
   return SmoothMin(ball, tip, 0.06f) * scale;
 }
 
 SpritePtr MakeFire() {
-  ArtCanvas c;
-  c.Layer([](Vec2 p) { return SdCircle(p, {}, kDotRadius); }, [](Vec2 p, float d) {
+  SdfCanvas c(kSize);
+  c.Layer([](Vec2 p) { return Circle(p, {}, kDotRadius); }, [](Vec2 p, float d) {
     Color s = BallShade(p, d);
     return Color{0.82f * s.r, 0.24f * s.g, 0.12f * s.b, 1};
   });
@@ -108,26 +100,26 @@ SpritePtr MakeFire() {
 }
 
 SpritePtr MakeUniversal() {
-  ArtCanvas c;
+  SdfCanvas c(kSize);
   c.Layer([](Vec2 p) { return std::fabs(p.Length() - 0.4f) - 0.06f; },
           [](Vec2 p, float) { return Hsv(std::atan2(p.y, p.x) / (2 * kPi), 0.7f, 1); });
   auto star = Star(5, 0.2f, 0.085f);
-  Mark(c, [&](Vec2 p) { return SdPolygon(p, star); });
+  Mark(c, [&](Vec2 p) { return Polygon(p, star); });
   return c.Finish("Universal", kDotUnits);
 }
 
 SpritePtr MakeEndMark() {
-  ArtCanvas c;
-  c.Layer([](Vec2 p) { return SdCircle(p, {}, 0.5f); },
+  SdfCanvas c(kSize);
+  c.Layer([](Vec2 p) { return Circle(p, {}, 0.5f); },
           [](Vec2 p, float) { return Color{1, 0.97f, 0.75f, 0.6f * std::pow(Clamp01(1 - p.Length() / 0.5f), 2.0f)}; });
   auto star = Star(8, 0.48f, 0.18f);
-  c.Layer([&](Vec2 p) { return SdPolygon(p, star); },
+  c.Layer([&](Vec2 p) { return Polygon(p, star); },
           [](Vec2 p, float) { return Color::Lerp({1, 1, 1, 1}, {1, 0.9f, 0.5f, 1}, Clamp01(p.Length() / 0.48f)); });
   return c.Finish("EndMark", kDotUnits);
 }
 
 SpritePtr MakeBoss() {
-  ArtCanvas c;
+  SdfCanvas c(kSize);
   c.Layer([](Vec2 p) { return p.Length() - (0.43f + 0.035f * std::cos(10 * std::atan2(p.y, p.x))); }, BallShade);
   c.Layer([](Vec2 p) { return std::fabs(p.Length() - 0.3f) - 0.015f; }, Color{0, 0, 0, 0.25f});
   return c.Finish("Boss", kDotUnits);
@@ -158,7 +150,7 @@ SpritePtr MakeBlockTile(const BlockSides& s, const std::string& name) {
     bool convex = false;
     for (const Corner& k : corners)
       if (k.sx == sx && k.sy == sy) convex = !k.sideA && !k.sideB;
-    float d = SdBox(p, c, half, convex ? rc : 0);
+    float d = Box(p, c, half, convex ? rc : 0);
     for (const Corner& k : corners)
       if (k.sideA && k.sideB && s[size_t(k.diag)] != 0) {
         float notch = SdQuarter(p, k.sx * (0.5f - m + rf), k.sy * (0.5f - m + rf), k.sx, k.sy) - rf;
@@ -166,7 +158,7 @@ SpritePtr MakeBlockTile(const BlockSides& s, const std::string& name) {
       }
     return d;
   };
-  ArtCanvas c;
+  SdfCanvas c(kSize);
   c.Layer(sdf, [](Vec2, float d) {
     return Color::Lerp({0.29f, 0.33f, 0.43f, 1}, {0.42f, 0.47f, 0.58f, 1}, SmoothStep(-0.06f, -0.035f, d));
   });
@@ -200,7 +192,7 @@ void MakeBlockTables(CellArt& art) {
   }
 }
 
-float SdCrate(Vec2 p) { return SdBox(p, {}, {0.44f, 0.44f}, 0.13f); }
+float SdCrate(Vec2 p) { return Box(p, {}, {0.44f, 0.44f}, 0.13f); }
 
 Color CrateWood(Vec2 p, float d) {
   Color wood = Color::Lerp({0.55f, 0.36f, 0.2f, 1}, {0.8f, 0.58f, 0.35f, 1}, SmoothStep(-0.06f, -0.035f, d));
@@ -209,17 +201,17 @@ Color CrateWood(Vec2 p, float d) {
   return wood;
 }
 
-void Cracks(ArtCanvas& c) {
+void Cracks(SdfCanvas& c) {
   const Vec2 crack[] = {{-0.3f, 0.32f}, {-0.12f, 0.12f}, {-0.18f, -0.02f}, {0.05f, -0.2f}, {0.02f, -0.33f}};
   c.Layer([&](Vec2 p) {
     float d = 1;
-    for (size_t i = 0; i + 1 < std::size(crack); ++i) d = std::min(d, SdSegment(p, crack[i], crack[i + 1]) - 0.012f);
+    for (size_t i = 0; i + 1 < std::size(crack); ++i) d = std::min(d, Segment(p, crack[i], crack[i + 1], 0.012f));
     return d;
   }, Color{0.36f, 0.22f, 0.12f, 0.9f});
 }
 
 SpritePtr MakeDestructible() {
-  ArtCanvas c;
+  SdfCanvas c(kSize);
   c.Layer(SdCrate, CrateWood);
   Cracks(c);
   return c.Finish("Destructible");
@@ -227,28 +219,28 @@ SpritePtr MakeDestructible() {
 
 // Breaks only from its lit side, the bottom as drawn; the arrow points there.
 SpritePtr MakeDestructibleWithDirect() {
-  ArtCanvas c;
+  SdfCanvas c(kSize);
   c.Layer(SdCrate, CrateWood);
   c.Layer([](Vec2 p) { return std::max(SdCrate(p), p.y + 0.3f); }, Color{1, 0.86f, 0.42f, 1});
   Cracks(c);
-  c.Layer([](Vec2 p) { return SdPolygon(p, {{-0.15f, 0.08f}, {0, -0.14f}, {0.15f, 0.08f}}); }, Color{0.42f, 0.25f, 0.1f, 1});
+  c.Layer([](Vec2 p) { return Polygon(p, {{-0.15f, 0.08f}, {0, -0.14f}, {0.15f, 0.08f}}); }, Color{0.42f, 0.25f, 0.1f, 1});
   return c.Finish("DestructibleWithDirect");
 }
 
 SpritePtr MakeBorder() {
-  ArtCanvas c;
-  c.Layer([](Vec2 p) { return SdBox(p, {}, {0.46f, 0.46f}, 0.1f); }, [](Vec2, float d) {
+  SdfCanvas c(kSize);
+  c.Layer([](Vec2 p) { return Box(p, {}, {0.46f, 0.46f}, 0.1f); }, [](Vec2, float d) {
     return Color::Lerp({0.2f, 0.21f, 0.25f, 1}, {0.31f, 0.32f, 0.37f, 1}, SmoothStep(-0.05f, -0.03f, d));
   });
-  c.Layer([](Vec2 p) { return std::fabs(SdBox(p, {}, {0.3f, 0.3f}, 0.06f)) - 0.014f; }, Color{0.47f, 0.49f, 0.55f, 1});
+  c.Layer([](Vec2 p) { return std::fabs(Box(p, {}, {0.3f, 0.3f}, 0.06f)) - 0.014f; }, Color{0.47f, 0.49f, 0.55f, 1});
   for (float x : {-0.36f, 0.36f})
     for (float y : {-0.36f, 0.36f})
-      c.Layer([=](Vec2 p) { return SdCircle(p, {x, y}, 0.035f); }, Color{0.58f, 0.6f, 0.66f, 1});
+      c.Layer([=](Vec2 p) { return Circle(p, {x, y}, 0.035f); }, Color{0.58f, 0.6f, 0.66f, 1});
   return c.Finish("Border");
 }
 
 SpritePtr MakeTeleport() {
-  ArtCanvas c;
+  SdfCanvas c(kSize);
   auto mouth = [](Vec2 p) {
     Vec2 q = (p - Vec2{0, -0.4f});
     Vec2 n{q.x / 0.42f, q.y / 0.09f};
@@ -260,30 +252,30 @@ SpritePtr MakeTeleport() {
 }
 
 SpritePtr MakeBacklight() {
-  ArtCanvas c;
-  c.Layer([](Vec2 p) { return SdBox(p, {}, {0.48f, 0.48f}, 0.12f); },
+  SdfCanvas c(kSize);
+  c.Layer([](Vec2 p) { return Box(p, {}, {0.48f, 0.48f}, 0.12f); },
           [](Vec2, float d) { return Color{1, 1, 1, SmoothStep(0, -0.1f, d)}; });
   return c.Finish("Backlight");
 }
 
 std::vector<SpritePtr> MakeSymbols() {
-  std::vector<ArtCanvas::Sdf> shapes = {
-      [](Vec2 p) { return SdPolygon(p, {{0, 0.2f}, {-0.19f, -0.14f}, {0.19f, -0.14f}}); },
-      [](Vec2 p) { return SdBox(p, {}, {0.14f, 0.14f}, 0.02f); },
+  std::vector<Sdf> shapes = {
+      [](Vec2 p) { return Polygon(p, {{0, 0.2f}, {-0.19f, -0.14f}, {0.19f, -0.14f}}); },
+      [](Vec2 p) { return Box(p, {}, {0.14f, 0.14f}, 0.02f); },
       [](Vec2 p) { return std::fabs(p.Length() - 0.14f) - 0.045f; },
-      [](Vec2 p) { return SdPolygon(p, {{0, 0.21f}, {-0.17f, 0}, {0, -0.21f}, {0.17f, 0}}); },
-      [star = Star(5, 0.21f, 0.09f)](Vec2 p) { return SdPolygon(p, star); },
-      [](Vec2 p) { return std::min(SdBox(p, {}, {0.19f, 0.055f}, 0.01f), SdBox(p, {}, {0.055f, 0.19f}, 0.01f)); },
+      [](Vec2 p) { return Polygon(p, {{0, 0.21f}, {-0.17f, 0}, {0, -0.21f}, {0.17f, 0}}); },
+      [star = Star(5, 0.21f, 0.09f)](Vec2 p) { return Polygon(p, star); },
+      [](Vec2 p) { return std::min(Box(p, {}, {0.19f, 0.055f}, 0.01f), Box(p, {}, {0.055f, 0.19f}, 0.01f)); },
       [](Vec2 p) {
         Vec2 q = Rotate(p, kPi / 4);
-        return std::min(SdBox(q, {}, {0.2f, 0.05f}, 0.01f), SdBox(q, {}, {0.05f, 0.2f}, 0.01f));
+        return std::min(Box(q, {}, {0.2f, 0.05f}, 0.01f), Box(q, {}, {0.05f, 0.2f}, 0.01f));
       },
-      [hex = Star(3, 0.18f, 0.18f, kPi / 6)](Vec2 p) { return SdPolygon(p, hex); },
-      [](Vec2 p) { return std::min(SdBox(p, {0, 0.075f}, {0.17f, 0.04f}, 0.01f), SdBox(p, {0, -0.075f}, {0.17f, 0.04f}, 0.01f)); },
+      [hex = Star(3, 0.18f, 0.18f, kPi / 6)](Vec2 p) { return Polygon(p, hex); },
+      [](Vec2 p) { return std::min(Box(p, {0, 0.075f}, {0.17f, 0.04f}, 0.01f), Box(p, {0, -0.075f}, {0.17f, 0.04f}, 0.01f)); },
   };
   std::vector<SpritePtr> out;
   for (size_t i = 0; i < shapes.size(); ++i) {
-    ArtCanvas c;
+    SdfCanvas c(kSize);
     c.Layer(shapes[i], Color::White());
     out.push_back(c.Finish("Symbol" + std::to_string(i), kDotUnits));
   }

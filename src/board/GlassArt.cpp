@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/ArtCanvas.h"
+#include "engine/SdfCanvas.h"
 
 namespace hl {
 
@@ -13,11 +13,11 @@ namespace {
 // pitches, so it then covers its place.
 constexpr float kPaneUnits = 2 / 3.3f;
 
-float SdPane(Vec2 p) { return SdBox(p, {}, {0.47f, 0.47f}, 0.1f); }
+float SdPane(Vec2 p) { return sdf::Box(p, {}, {0.47f, 0.47f}, 0.1f); }
 
 float SdPath(Vec2 p, const std::vector<Vec2>& path, float width) {
   float d = 1;
-  for (size_t i = 0; i + 1 < path.size(); ++i) d = std::min(d, SdSegment(p, path[i], path[i + 1]) - width);
+  for (size_t i = 0; i + 1 < path.size(); ++i) d = std::min(d, sdf::Segment(p, path[i], path[i + 1], width));
   return d;
 }
 
@@ -31,24 +31,24 @@ const std::vector<std::vector<Vec2>> kCracks = {
 
 SpritePtr MakePane(int stage) {
   const int cracks = 2 * stage;
-  ArtCanvas c;
+  SdfCanvas c;
   // Translucent body, a clear rim and two glints: glass over the dot.
   c.Layer(SdPane, Color{1, 1, 1, 0.34f});
   c.Layer([](Vec2 p) { return std::fabs(SdPane(p) + 0.03f) - 0.025f; }, Color{1, 1, 1, 0.95f});
-  c.Layer([](Vec2 p) { return SdSegment(p, {-0.33f, 0.12f}, {-0.12f, 0.33f}) - 0.03f; }, Color{1, 1, 1, 0.8f});
-  c.Layer([](Vec2 p) { return SdSegment(p, {-0.33f, -0.02f}, {-0.26f, 0.05f}) - 0.022f; }, Color{1, 1, 1, 0.7f});
+  c.Layer([](Vec2 p) { return sdf::Segment(p, {-0.33f, 0.12f}, {-0.12f, 0.33f}, 0.03f); }, Color{1, 1, 1, 0.8f});
+  c.Layer([](Vec2 p) { return sdf::Segment(p, {-0.33f, -0.02f}, {-0.26f, 0.05f}, 0.022f); }, Color{1, 1, 1, 0.7f});
   for (int i = 0; i < cracks; ++i) {
     const auto& path = kCracks[size_t(i)];
     c.Layer([&](Vec2 p) { return std::max(SdPath(p, path, 0.02f), SdPane(p)); }, Color{0.3f, 0.34f, 0.4f, 0.85f});
     c.Layer([&](Vec2 p) { return std::max(SdPath(p, path, 0.008f), SdPane(p)); }, Color{1, 1, 1, 1});
   }
-  if (cracks > 0) c.Layer([](Vec2 p) { return SdCircle(p, {0.08f, 0.05f}, 0.035f); }, Color{0.3f, 0.34f, 0.4f, 0.85f});
+  if (cracks > 0) c.Layer([](Vec2 p) { return sdf::Circle(p, {0.08f, 0.05f}, 0.035f); }, Color{0.3f, 0.34f, 0.4f, 0.85f});
   return c.Finish("Glass" + std::to_string(stage), kPaneUnits);
 }
 
 SpritePtr MakeShard() {
-  ArtCanvas c;
-  auto shard = [](Vec2 p) { return SdPolygon(p, {{-0.3f, -0.36f}, {0.38f, -0.2f}, {0.06f, 0.42f}}); };
+  SdfCanvas c;
+  auto shard = [](Vec2 p) { return sdf::Polygon(p, {{-0.3f, -0.36f}, {0.38f, -0.2f}, {0.06f, 0.42f}}); };
   c.Layer(shard, Color{0.55f, 0.6f, 0.68f, 1});
   c.Layer([&](Vec2 p) { return shard(p) + 0.05f; }, Color::White());
   return c.Finish("GlassShard", 0.4f);

@@ -8,6 +8,9 @@
 #include "engine/Sequence.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
+#include "paint/PaintComponent.h"
+#include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
 
 namespace hl {
 
@@ -41,7 +44,8 @@ void GlassBoard::Initialization(int boardWidht, int boardHeight, const Grid<Vec3
     if (!model.IsGlass) continue;
     _countGlass = model.ColorCount;
     _glassCellColor = _colorForUI = model.Color;
-    AddGlassColorPanel(_colorForUI, int(startGlassPositions.size()));
+    if (GUIIniter::Instance)
+      GUIIniter::Instance->GetLevelView().AddGlassColorPanel(_colorForUI, int(startGlassPositions.size()));
   }
   _glassCells.clear();
   for (GridPos p : startGlassPositions) {
@@ -72,20 +76,22 @@ void GlassBoard::RemoveGlassCell(const GlassCell& glassCell) { std::erase(_glass
 
 void GlassBoard::FlyDotFromeBrokenGlass(Vec3 glassPos) {
   --_countGlass;
-  ChangeColorInfo(_colorForUI, _countGlass);
+  if (GUIIniter::Instance) GUIIniter::Instance->GetLevelView().ChangeColorInfo(_colorForUI, _countGlass);
+  PaintComponent& picture = _board->GetPaintComponent();
+  bool levelComplete = false;  // the release that broke the glass tells the board
   std::vector<std::vector<Vec3>> paintPos;
-  const std::vector<Vec3> targets = GetPositionForGlass(1, paintPos);
+  const std::vector<Vec3> targets = picture.GetPositionForGlass(_colorForUI, 1, levelComplete, paintPos);
   if (targets.empty()) return;
   Node& shard = _flyObject(GetNode());
   shard.SetWorldPosition({glassPos.x, glassPos.y, kShardDepth});
   shard.GetComponent<SpriteRenderer>()->SetColor(_colorForUI);
-  Vec3 to = targets.front() + Vec3{0, GetPictureHeight(), 0};
+  Vec3 to = targets.front() + Vec3{0, picture.GetNode().GetWorldPosition().y, 0};
   to.z = kShardDepth;
   Sequence flight = Tweens::NewSequence();
   flight.Insert(0, Tweens::Move(shard, to, _speedFly)).Insert(0, Tweens::Scale(shard, 0, _speedFly));
   flight.SetTarget(shard);
-  flight.OnComplete([this, paintPos, ref = shard.Ref()] {
-    for (const std::vector<Vec3>& points : paintPos) PaintGlassPoints(points, _countGlass == 0);
+  flight.OnComplete([this, &picture, paintPos, ref = shard.Ref()] {
+    for (const std::vector<Vec3>& points : paintPos) picture.PaintGlassPoints(points, _countGlass == 0);
     if (Node* s = ref.Get()) s->Destroy();
   });
 }
@@ -98,16 +104,5 @@ void GlassBoard::Clear() {
   }
   _glassCells.clear();
 }
-
-// --- Seams: the level screen and the picture, until they are there ---
-
-void GlassBoard::AddGlassColorPanel(Color, int) {}
-void GlassBoard::ChangeColorInfo(Color, int) {}
-std::vector<Vec3> GlassBoard::GetPositionForGlass(int, std::vector<std::vector<Vec3>>& paintPos) {
-  paintPos.clear();
-  return {};
-}
-void GlassBoard::PaintGlassPoints(const std::vector<Vec3>&, bool) {}
-float GlassBoard::GetPictureHeight() const { return 0; }
 
 }  // namespace hl

@@ -42,13 +42,6 @@ class GlassBoard : public Component {
   void SetSpeedFly(float seconds) { _speedFly = seconds; }
 
  private:
-  // The level screen's glass goal and the picture's glass parts.
-  void AddGlassColorPanel(Color colorValue, int colorCount);
-  void ChangeColorInfo(Color color, int count);
-  std::vector<Vec3> GetPositionForGlass(int needVAlue, std::vector<std::vector<Vec3>>& paintPos);
-  void PaintGlassPoints(const std::vector<Vec3>& positons, bool last);
-  float GetPictureHeight() const;
-
   NodeTemplate _glassCell;
   NodeTemplate _flyObject;
   int _boardWidth = 0, _boardHeight = 0;

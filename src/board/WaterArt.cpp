@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "board/ArtCanvas.h"
+#include "engine/SdfCanvas.h"
 
 namespace hl {
 
@@ -12,20 +12,20 @@ namespace {
 // A unit square whose corners (bottom-left, top-left, top-right,
 // bottom-right) are either square or curved with half its width.
 SpritePtr Shape(const char* name, std::array<bool, 4> curved) {
-  ArtCanvas c;
+  SdfCanvas c;
   c.Layer([curved](Vec2 p) {
     const int corner = p.x < 0 ? (p.y < 0 ? 0 : 1) : (p.y < 0 ? 3 : 2);
-    return SdBox(p, {}, {0.5f, 0.5f}, curved[size_t(corner)] ? 0.5f : 0);
+    return sdf::Box(p, {}, {0.5f, 0.5f}, curved[size_t(corner)] ? 0.5f : 0);
   }, Color::White());
   return c.Finish(name);
 }
 
 SpritePtr MakeDrop() {
-  ArtCanvas c;
+  SdfCanvas c;
   auto drop = [](Vec2 p) {
-    const float ball = SdCircle(p, {0, -0.12f}, 0.3f);
-    const float tip = SdPolygon(p, {{-0.26f, -0.02f}, {0.26f, -0.02f}, {0, 0.46f}});
-    return SmoothMin(ball, tip, 0.05f);
+    const float ball = sdf::Circle(p, {0, -0.12f}, 0.3f);
+    const float tip = sdf::Polygon(p, {{-0.26f, -0.02f}, {0.26f, -0.02f}, {0, 0.46f}});
+    return sdf::SmoothMin(ball, tip, 0.05f);
   };
   // A darker rim keeps the drop readable over the picture's light parts.
   c.Layer(drop, Color{0.72f, 0.72f, 0.72f, 1});

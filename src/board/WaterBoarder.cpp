@@ -14,6 +14,9 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "paint/PaintComponent.h"
+#include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
 
 namespace hl {
 
@@ -67,7 +70,8 @@ void WaterBoarder::Initialization(float offset, int boardWidht, int boardHeight,
   for (const ColorModel& model : colorModels) {
     if (!model.IsWater) continue;
     _wotarColor = model.Color;
-    AddWaterColorPanel(_wotarColor, _requareWater, _filledWithWater);
+    if (GUIIniter::Instance)
+      GUIIniter::Instance->GetLevelView().AddWaterColorPanel(_wotarColor, _requareWater, _filledWithWater);
   }
   PlaceWaterCells(startWaterPositons);
 }
@@ -144,7 +148,8 @@ void WaterBoarder::CalculateNewWaterPosition(const std::vector<GridPos>& newWate
   for (int x = 0; x < _boardWidth; ++x)
     for (int y = 0; y < _boardHeight; ++y)
       if (flooded(y, x) >= 1) ++_filledWithWater;
-  ChangeColorInfo(_wotarColor, _requareWater - _filledWithWater);
+  if (GUIIniter::Instance)
+    GUIIniter::Instance->GetLevelView().ChangeColorInfo(_wotarColor, _requareWater - _filledWithWater);
   MoveWater(flooded, std::move(callBack), levelComplete);
   HL_LOG(Debug, "Step5");
 }
@@ -204,6 +209,7 @@ Routine WaterBoarder::MovingWater(std::vector<std::vector<GridPos>> waves, Grid<
   }
 
   // Flowing: each wave streams in from the places it touches.
+  PaintComponent& picture = _board->GetPaintComponent();
   const float pitch = _offset * 2;
   for (size_t w = 0; w < waves.size(); ++w) {
     const int k = int(w) + 1;
@@ -258,12 +264,12 @@ Routine WaterBoarder::MovingWater(std::vector<std::vector<GridPos>> waves, Grid<
 
     bool complete = false;
     std::vector<std::vector<Vec3>> paintPos;
-    const std::vector<Vec3> targets = GetPositionForWater(int(waves[w].size()), complete, paintPos);
+    const std::vector<Vec3> targets = picture.GetPositionForWater(_wotarColor, int(waves[w].size()), complete, paintPos);
     levelComplete = levelComplete || complete;
     if (!targets.empty()) {
       Sequence drops = Tweens::NewSequence();
       std::vector<NodeRef> flying;
-      const float height = GetPictureHeight();
+      const float height = picture.GetNode().GetWorldPosition().y;
       for (size_t j = 0; j < targets.size() && j < waves[w].size(); ++j) {
         const GridPos p = waves[w][j];
         Node& drop = _flyWaterObject(GetNode());
@@ -276,10 +282,10 @@ Routine WaterBoarder::MovingWater(std::vector<std::vector<GridPos>> waves, Grid<
         flying.push_back(drop.Ref());
       }
       drops.SetTarget(GetNode());
-      drops.OnComplete([this, paintPos = std::move(paintPos), flying = std::move(flying)] {
+      drops.OnComplete([&picture, paintPos = std::move(paintPos), flying = std::move(flying)] {
         // The last list of each wave may finish the water part: the picture
         // fills a part only once it has handed out all of its targets.
-        for (size_t i = 0; i < paintPos.size(); ++i) PaintWaterPoints(paintPos[i], i + 1 == paintPos.size());
+        for (size_t i = 0; i < paintPos.size(); ++i) picture.PaintWaterPoints(paintPos[i], i + 1 == paintPos.size());
         for (const NodeRef& d : flying)
           if (Node* node = d.Get()) node->Destroy();
       });
@@ -300,17 +306,5 @@ void WaterBoarder::Clear() {
   _waterCells = {};
   _waterPool.clear();
 }
-
-// --- Seams: the level screen and the picture, until they are there ---
-
-void WaterBoarder::AddWaterColorPanel(Color, int, int) {}
-void WaterBoarder::ChangeColorInfo(Color, int) {}
-std::vector<Vec3> WaterBoarder::GetPositionForWater(int, bool& levelComplete, std::vector<std::vector<Vec3>>& paintPos) {
-  levelComplete = false;
-  paintPos.clear();
-  return {};
-}
-void WaterBoarder::PaintWaterPoints(const std::vector<Vec3>&, bool) {}
-float WaterBoarder::GetPictureHeight() const { return 0; }
 
 }  // namespace hl

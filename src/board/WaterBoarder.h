@@ -65,13 +65,6 @@ class WaterBoarder : public Component {
   bool OnBoard(GridPos p) const { return p.x >= 0 && p.y >= 0 && p.x < _boardWidth && p.y < _boardHeight; }
   bool HasGlassAt(GridPos p) const;
 
-  // The level screen's water goal and the picture's water parts.
-  void AddWaterColorPanel(Color colorValue, int colorCount, int used);
-  void ChangeColorInfo(Color color, int count);
-  std::vector<Vec3> GetPositionForWater(int needVAlue, bool& levelComplete, std::vector<std::vector<Vec3>>& paintPos);
-  void PaintWaterPoints(const std::vector<Vec3>& positons, bool last);
-  float GetPictureHeight() const;
-
   NodeTemplate _waterCell;
   NodeTemplate _flyWaterObject;
   NodeTemplate _waterFillCell;

@@ -106,6 +106,58 @@ Fonts& TheFonts() {
   return fonts;
 }
 
+// Text with its colour tags taken out: "<color=#RRGGBB>" or "<color=#RRGGBBAA>"
+// up to "</color>" colours the letters between.
+struct Rich {
+  struct Span {
+    size_t begin, end;
+    Color color;
+  };
+  std::string plain;
+  std::vector<Span> spans;
+};
+
+bool ParseHexColor(std::string_view hex, Color& out) {
+  if (hex.size() != 6 && hex.size() != 8) return false;
+  float ch[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    int v = 0;
+    for (char c : hex.substr(i, 2)) {
+      const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      if (d < 0) return false;
+      v = v * 16 + d;
+    }
+    ch[i / 2] = v / 255.0f;
+  }
+  out = {ch[0], ch[1], ch[2], ch[3]};
+  return true;
+}
+
+Rich ParseRich(std::string_view text) {
+  Rich r;
+  std::vector<Rich::Span> open;
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, 8, "<color=#") == 0) {
+      const size_t close = text.find('>', i);
+      Color c;
+      if (close != std::string_view::npos && ParseHexColor(text.substr(i + 8, close - i - 8), c)) {
+        open.push_back({r.plain.size(), 0, c});
+        i = close + 1;
+        continue;
+      }
+    } else if (text.compare(i, 8, "</color>") == 0 && !open.empty()) {
+      Rich::Span span = open.back();
+      open.pop_back();
+      span.end = r.plain.size();
+      r.spans.push_back(span);
+      i += 8;
+      continue;
+    }
+    r.plain += text[i++];
+  }
+  return r;
+}
+
 }  // namespace
 
 const std::string& Font::Path() {
@@ -121,12 +173,13 @@ void Font::SetPath(std::string path) {
 }
 
 TexturePtr Font::Render(std::string_view text, int pixelSize, int wrapWidth, TextAnchor align) {
-  if (text.empty()) return nullptr;
+  const Rich rich = ParseRich(text);
+  if (rich.plain.empty()) return nullptr;
   TTF_Font* font = TheFonts().Get(pixelSize);
   if (!font) return nullptr;
   const float ax = AnchorX(align);
   TTF_SetFontWrappedAlign(font, ax == 0 ? TTF_WRAPPED_ALIGN_LEFT : ax == 1 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
-  const std::string s(text);
+  const std::string& s = rich.plain;
   SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{255, 255, 255, 255},
                                                      uint32_t(wrapWidth > 0 ? wrapWidth : 0));
   if (!surf) return nullptr;
@@ -138,15 +191,27 @@ TexturePtr Font::Render(std::string_view text, int pixelSize, int wrapWidth, Tex
     SDL_memcpy(tex->Pixels() + size_t(y) * rgba->w, static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
                size_t(rgba->w) * 4);
   SDL_FreeSurface(rgba);
+  // Colour tags tint their columns; on a text of several lines they are only taken out.
+  const bool oneLine = s.find('\n') == std::string::npos && (wrapWidth <= 0 || Measure(s, pixelSize).x <= float(wrapWidth));
+  if (oneLine)
+    for (const Rich::Span& span : rich.spans) {
+      const int x0 = int(Measure(s.substr(0, span.begin), pixelSize).x), x1 = int(Measure(s.substr(0, span.end), pixelSize).x);
+      const Rgba8 c = Rgba8::From(span.color);
+      for (int y = 0; y < tex->Height(); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, tex->Width()); ++x) {
+          Rgba8& p = tex->Pixels()[size_t(y) * tex->Width() + x];
+          p = {uint8_t(p.r * c.r / 255), uint8_t(p.g * c.g / 255), uint8_t(p.b * c.b / 255), uint8_t(p.a * c.a / 255)};
+        }
+    }
   tex->MarkDirty();
   return tex;
 }
 
 Vec2 Font::Measure(std::string_view text, int pixelSize) {
   TTF_Font* font = TheFonts().Get(pixelSize);
-  if (!font || text.empty()) return {};
+  const std::string s = ParseRich(text).plain;
+  if (!font || s.empty()) return {};
   int w = 0, h = 0;
-  const std::string s(text);
   TTF_SizeUTF8(font, s.c_str(), &w, &h);
   return {float(w), float(h)};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Text rasterising. The game's font is found at run time among the system's
 // fonts (Comfortaa, else DejaVu Sans); text is drawn white on transparent so
-// renderers can tint it without drawing it again.
+// renderers can tint it without drawing it again. "<color=#RRGGBBAA>...</color>"
+// (or #RRGGBB) colours a part of a one-line text; the tags never show.
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,7 @@
 #include "board/GlassCell.h"
 #include "engine/ParticleBurst.h"
 #include "engine/SpriteRenderer.h"
+#include "paint/PaintComponent.h"
 
 using namespace hl;
 using namespace hl::test;
@@ -24,6 +25,8 @@ class GlassPanes : public ObstacleFixture {
 
 TEST_F(GlassPanes, APaneShowsOneCrackStagePerHitAndBreaksOnTheLast) {
   LoadWith({"R G", "B R"}, {"g .", ". g"}, 2);
+  ASSERT_NE(Goal(kGlass), nullptr);
+  EXPECT_EQ(Goal(kGlass)->GetCountText().GetText(), "0/2");
   GlassCell* pane = PaneAt(0, 1);
   ASSERT_NE(pane, nullptr);
   const std::vector<SpritePtr> stages = pane->GetGlassElements();
@@ -37,10 +40,18 @@ TEST_F(GlassPanes, APaneShowsOneCrackStagePerHitAndBreaksOnTheLast) {
   EXPECT_EQ(Glass().GetCountGlass(), 2);
   Glass().TryHitGlassCells({{0, 1}});
   EXPECT_EQ(PaneAt(0, 1), nullptr);
-  EXPECT_EQ(Glass().GetCountGlass(), 1) << "the glass goal counts the break";
+  EXPECT_EQ(Glass().GetCountGlass(), 1);
+  EXPECT_EQ(Goal(kGlass)->GetCountText().GetText(), "1/2") << "the glass goal counts the break";
   EXPECT_EQ(Bursts(), 1) << "it bursts into shards";
+  Node* shard = board->GetNode().Find("Glass/GlassShard");
+  ASSERT_NE(shard, nullptr) << "a shard flies into the picture";
+  EXPECT_EQ(board->GetPaintComponent().GetGlassPaintLevelData()->PositionsDatas.size(), 1u);
+  const float from = shard->GetWorldPosition().y;
+  Run(0.25f);
+  EXPECT_GT(shard->GetWorldPosition().y, from) << "up towards the picture";
+  Run(0.3f);
+  EXPECT_EQ(board->GetNode().Find("Glass/GlassShard"), nullptr) << "gone once it has arrived";
   EXPECT_NE(PaneAt(1, 0), nullptr) << "the other pane stands";
-  Frame();
   EXPECT_FALSE(Glass().HasGlassAt({0, 1}));
 }
 

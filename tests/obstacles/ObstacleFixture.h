@@ -1,7 +1,8 @@
 #pragma once
-// A board from text with water and glass laid over it, a temporary data
-// folder for the boost stock, ads switched off, and the four boost buttons
-// on a level-screen canvas, all played through fed pointer events.
+// A board from text with water and glass laid over it, its picture taking
+// water and glass targets, the level screen with its goals and boost
+// buttons, a temporary data folder for the boost stock and ads switched off,
+// all played through fed pointer events.
 //
 // The overlay has the board's shape: '~' water at the start, 'g' glass, '.'
 // nothing.
@@ -18,10 +19,15 @@
 #include "engine/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AdManager.h"
 #include "ui/BoostBaseUI.h"
 #include "ui/BoostFactoryUI.h"
+#include "ui/ColorInfoComponent.h"
+#include "ui/ColorInfoPanel.h"
+#include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
 
 namespace hl::test {
 
@@ -39,7 +45,8 @@ class ObstacleFixture : public BoardFixture {
     std::filesystem::remove_all(dir_);
     Store::SetAppRoot(dir_);
     scene.Root().CreateChild("Ads").AddComponent<AdManager>(true);
-    MakeButtons();
+    gui = &GUIIniter::Create(*scene.Root().Find("Canvas"), scene.Root().CreateChild("Game"), scaler, board);
+    gui->OpenLevelView();
   }
   void TearDown() override {
     BoardFixture::TearDown();
@@ -48,7 +55,7 @@ class ObstacleFixture : public BoardFixture {
   }
 
   // Loads the board with its overlay; the level gets a water and a glass
-  // colour entry with `goal` targets each.
+  // colour entry with `goal` picture targets each.
   void LoadWith(const std::vector<std::string>& rows, const std::vector<std::string>& overlay, int goal = 10) {
     LevelDataPPtr plain = LevelFromText(rows);
     const int w = plain->GetBoardWidth(), h = plain->GetBoardHeight();
@@ -69,6 +76,10 @@ class ObstacleFixture : public BoardFixture {
       m.Color = color;
       m.IsWater = isWater;
       m.IsGlass = !isWater;
+      for (int i = 0; i < goal; ++i) {
+        const Vec3 point{0.1f * float(i), isWater ? 0.2f : -0.2f, 0};
+        m.Positions.emplace_back(point, std::vector<Vec3>{point});
+      }
       m.ColorCount = goal;
       colors.push_back(m);
     }
@@ -82,14 +93,19 @@ class ObstacleFixture : public BoardFixture {
   WaterBoarder& Water() const { return board->GetWaterBoard(); }
   GlassBoard& Glass() const { return board->GetGlassBoard(); }
   BoostFactory& Boosts() const { return board->GetBoostFactory(); }
-  BoostBaseUI& Button(BoostType type) const { return *buttonRow->GetBoosUI(type); }
+  BoostBaseUI& Button(BoostType type) const { return *gui->GetLevelView().GetBoostFactoryUI().GetBoosUI(type); }
+  ColorInfoComponent* Goal(Color color) const {
+    for (ColorInfoComponent* slot : gui->GetLevelView().GetColorInfoPanel().GetColorInfoComponents())
+      if (slot->GetColor().Same(color)) return slot;
+    return nullptr;
+  }
 
   void Run(float seconds) {
     for (int i = 0, n = int(std::lround(seconds / kDt)); i < n; ++i) Frame();
   }
   // A press and a lift on a boost button, as a finger would.
   void Tap(BoostType type) {
-    const Rect r = Button(type).GetButton().GetNode().GetComponent<ui::Image>()->GetRectTransform().GetScreenRect();
+    const Rect r = ui::RectTransform::Of(Button(type).GetButton().GetNode()).GetScreenRect();
     const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
     Input::FeedPointerDown(centre);
     Frame();
@@ -102,32 +118,8 @@ class ObstacleFixture : public BoardFixture {
   }
 
   std::filesystem::path dir_;
-  BoostFactoryUI* buttonRow = nullptr;
+  GUIIniter* gui = nullptr;
 
- private:
-  // Four buttons in a row along the bottom of the screen, below the board.
-  void MakeButtons() {
-    Node& canvas = *scene.Root().Find("Canvas");
-    Node& row = canvas.CreateChild("BoostRow");
-    std::vector<BoostBaseUI*> buttons;
-    for (int i = 0; i < 4; ++i) {
-      Node& node = row.CreateChild("Boost" + std::to_string(i));
-      auto& image = node.AddComponent<ui::Image>();
-      auto& rect = image.GetRectTransform();
-      rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-      rect.SetSize({180, 180});
-      rect.SetAnchoredPosition({-330 + 220.0f * float(i), 110});
-      auto& button = node.AddComponent<ui::Button>();
-      Node& count = node.CreateChild("Count");
-      auto& text = count.AddComponent<ui::Text>();
-      text.GetRectTransform().Stretch();
-      Node& ad = node.CreateChild("Ad");
-      ad.AddComponent<ui::Image>().GetRectTransform().SetSize({60, 60});
-      buttons.push_back(&node.AddComponent<BoostBaseUI>(BoostType(i), image, text, ad, button));
-    }
-    buttonRow = &row.AddComponent<BoostFactoryUI>(buttons);
-    board->GetBoostFactory().SetBoostFactoryUI(buttonRow);
-  }
 };
 
 }  // namespace hl::test

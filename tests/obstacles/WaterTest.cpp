@@ -1,6 +1,7 @@
 #include "ObstacleFixture.h"
 #include "board/WaterCell.h"
 #include "engine/SpriteRenderer.h"
+#include "paint/PaintComponent.h"
 
 using namespace hl;
 using namespace hl::test;
@@ -74,6 +75,13 @@ class WaterLayer : public ObstacleFixture {
       if (child->GetName() == "WaterFill") out.push_back(child.get());
     return out;
   }
+  size_t Drops() const {
+    size_t n = 0;
+    for (const auto& child : board->GetNode().Find("Water")->GetChildren())
+      n += child->GetName() == "WaterDrop" && !child->IsDestroyPending();
+    return n;
+  }
+  PaintComponent& Picture() const { return board->GetPaintComponent(); }
   bool done = false, completeFlag = false;
 };
 
@@ -94,9 +102,10 @@ TEST_F(WaterLayer, StartWaterMergesWithTheWaterBesideIt) {
 
 TEST_F(WaterLayer, AFreedLineFloodsWaveByWaveEachStripFlowingFromItsLeft) {
   LoadWith({"R R R B"}, {"~ . . ."});
-  const int before = Water().GetRequareWater() - Water().GetFilledWithWater();
+  ASSERT_NE(Goal(kWater), nullptr);
+  EXPECT_EQ(Goal(kWater)->GetCountText().GetText(), "1/4") << "the start water counts";
   Flood({{1, 0}, {2, 0}, {3, 0}});
-  EXPECT_EQ(Water().GetRequareWater() - Water().GetFilledWithWater(), before - 3) << "the goal counts the flood at once";
+  EXPECT_EQ(Goal(kWater)->GetCountText().GetText(), "4/4") << "the goal counts the flood at once";
   // Marking: each wave turns pale a tenth of a second after the one before.
   Run(0.15f);
   EXPECT_EQ(Place(1, 0).GetWaterCellType(), WaterCellType::PreFill);
@@ -119,8 +128,10 @@ TEST_F(WaterLayer, AFreedLineFloodsWaveByWaveEachStripFlowingFromItsLeft) {
     EXPECT_GT(x, At(wave - 1, 0).GetNode().GetWorldPosition().x);
     EXPECT_LT(x, At(wave, 0).GetNode().GetWorldPosition().x);
     EXPECT_FLOAT_EQ(strips.back()->GetLocalEuler().z, -180) << "its front points right";
+    EXPECT_EQ(Drops(), 0u) << "no drop before its wave has arrived";
     Run(0.55f);
     EXPECT_TRUE(Full(wave, 0)) << "wave " << wave << " has arrived";
+    EXPECT_EQ(Drops(), 1u) << "one drop into the picture per flooded place";
     EXPECT_FLOAT_EQ(strips.back()->GetWorldPosition().x, At(wave, 0).GetNode().GetWorldPosition().x);
     if (wave < 3) {
       EXPECT_FALSE(Full(wave + 1, 0)) << "the next wave waits";
@@ -129,6 +140,10 @@ TEST_F(WaterLayer, AFreedLineFloodsWaveByWaveEachStripFlowingFromItsLeft) {
   EXPECT_EQ(Water().GetWaterPoolSize(), 3u);
   EXPECT_TRUE(done);
   EXPECT_FALSE(completeFlag);
+  EXPECT_EQ(Picture().GetWaterPaintLevelData()->PositionsDatas.size(), 7u) << "three of ten water targets went out";
+  Run(1.5f);
+  EXPECT_EQ(Drops(), 0u);
+  EXPECT_EQ(Picture().GetFlyingCount(), 3) << "each drop painted its point";
 }
 
 TEST_F(WaterLayer, NothingConnectedFloodsNothingAndHandsOnATenthOfASecondLater) {

@@ -225,7 +225,8 @@ TEST_F(Analytics, TheGameReportsALevelLeftByAKilledRunOnce) {
   ASSERT_TRUE(Save<FinishLevelData>::SaveGame(left, GameEvents::kRecordFile));
 
   const std::string run =
-      std::string("'") + HUELOOP_GAME_EXE + "' --headless --frames 3 --log off --data-dir '" + folder_.string() + "'";
+      std::string("'") + HUELOOP_GAME_EXE + "' --headless --frames 3 --log off --data-dir '" + folder_.string() +
+      "' --assets '" + (folder_ / "no-content").string() + "'";  // no level starts to leave a record of its own
   ASSERT_EQ(std::system(run.c_str()), 0);
   ASSERT_EQ(std::system(run.c_str()), 0);
   EXPECT_FALSE(RecordOnDisk());

@@ -1,9 +1,11 @@
-#include "board/ArtCanvas.h"
+#include "engine/SdfCanvas.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace hl {
+
+namespace sdf {
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -12,15 +14,15 @@ float SmoothStep(float a, float b, float v) {
   return t * t * (3 - 2 * t);
 }
 
-float SdCircle(Vec2 p, Vec2 c, float r) { return (p - c).Length() - r; }
+float Circle(Vec2 p, Vec2 c, float r) { return (p - c).Length() - r; }
 
-float SdBox(Vec2 p, Vec2 c, Vec2 half, float radius) {
+float Box(Vec2 p, Vec2 c, Vec2 half, float radius) {
   Vec2 q{std::fabs(p.x - c.x) - half.x + radius, std::fabs(p.y - c.y) - half.y + radius};
   Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
   return std::min(std::max(q.x, q.y), 0.0f) + outside.Length() - radius;
 }
 
-float SdPolygon(Vec2 p, const std::vector<Vec2>& v) {
+float Polygon(Vec2 p, const std::vector<Vec2>& v) {
   float d = (p - v[0]).Dot(p - v[0]);
   float s = 1;
   for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
@@ -33,9 +35,10 @@ float SdPolygon(Vec2 p, const std::vector<Vec2>& v) {
   return s * std::sqrt(d);
 }
 
-float SdSegment(Vec2 p, Vec2 a, Vec2 b) {
-  Vec2 e = b - a, w = p - a;
-  return (w - e * Clamp01(w.Dot(e) / e.Dot(e))).Length();
+float Segment(Vec2 p, Vec2 a, Vec2 b, float r) {
+  const Vec2 pa = p - a, ba = b - a;
+  const float h = Clamp01(pa.Dot(ba) / ba.Dot(ba));
+  return (pa - ba * h).Length() - r;
 }
 
 float SmoothMin(float a, float b, float k) {
@@ -43,36 +46,53 @@ float SmoothMin(float a, float b, float k) {
   return b + (a - b) * h - k * h * (1 - h);
 }
 
+std::vector<Vec2> Star(int points, float outer, float inner, float turn) {
+  constexpr float kPi = 3.14159265f;
+  std::vector<Vec2> v;
+  for (int i = 0; i < points * 2; ++i) {
+    float r = i % 2 ? inner : outer;
+    float a = kPi / 2 + turn + kPi * float(i) / float(points);
+    v.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  return v;
+}
+
+Vec2 Rotate(Vec2 p, float a) { return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)}; }
+
+}  // namespace sdf
+
 namespace {
+
 void Over(Color& dst, Color src) {
   float a = src.a + dst.a * (1 - src.a);
   if (a <= 0) return;
   auto mix = [&](float s, float d) { return (s * src.a + d * dst.a * (1 - src.a)) / a; };
   dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), a};
 }
+
 }  // namespace
 
-void ArtCanvas::Layer(const Sdf& sdf, const Paint& paint) {
+void SdfCanvas::Layer(const Shape& shape, const Paint& paint) {
   for (int y = 0; y < size_; ++y)
     for (int x = 0; x < size_; ++x) {
-      Vec2 p{(float(x) + 0.5f) / float(size_) - 0.5f, 0.5f - (float(y) + 0.5f) / float(size_)};
-      float d = sdf(p);
-      float cover = Clamp01(0.5f - d * float(size_));
+      Vec2 p{(x + 0.5f) / size_ - 0.5f, 0.5f - (y + 0.5f) / size_};
+      float d = shape(p);
+      float cover = sdf::Clamp01(0.5f - d * size_);
       if (cover <= 0) continue;
       Color c = paint(p, d);
-      Over(px_[size_t(y) * size_t(size_) + size_t(x)], c.WithAlpha(c.a * cover));
+      Over(px_[size_t(y) * size_ + x], c.WithAlpha(c.a * cover));
     }
 }
 
-void ArtCanvas::Layer(const Sdf& sdf, Color color) {
-  Layer(sdf, [color](Vec2, float) { return color; });
+void SdfCanvas::Layer(const Shape& shape, Color color) {
+  Layer(shape, [color](Vec2, float) { return color; });
 }
 
-SpritePtr ArtCanvas::Finish(std::string name, float units) const {
+SpritePtr SdfCanvas::Finish(std::string name, float units) const {
   auto texture = std::make_shared<Texture>(size_, size_, name);
   for (size_t i = 0; i < px_.size(); ++i) {
     const Color& c = px_[i];
-    auto to8 = [](float v) { return uint8_t(std::lround(Clamp01(v) * 255)); };
+    auto to8 = [](float v) { return uint8_t(std::lround(sdf::Clamp01(v) * 255)); };
     texture->Pixels()[i] = {to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
   }
   texture->MarkDirty();

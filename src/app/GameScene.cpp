@@ -1,0 +1,91 @@
+#include "app/GameScene.h"
+
+#include "app/SceneSettings.h"
+#include "board/AdaptiveBoardScaler.h"
+#include "board/Board.h"
+#include "board/CellArt.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "engine/ui/Canvas.h"
+#include "flow/AssetIO.h"
+#include "flow/CourotineManager.h"
+#include "flow/GameEntryPoint.h"
+#include "flow/Loader.h"
+#include "flow/SaveComponent.h"
+#include "paint/PaintComponent.h"
+#include "paint/ScreenComponent.h"
+#include "services/AdManager.h"
+#include "services/AdNetworkIniter.h"
+#include "services/AttributionIniter.h"
+#include "services/EventManager.h"
+#include "services/SocialSdkManager.h"
+
+namespace hl {
+namespace {
+
+Color Bytes(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+
+// The groups the content holds: one row of the level map each.
+int ContentGroupCount(const std::filesystem::path& assets, int fallback) {
+  try {
+    return int(AssetIO::ReadLevelMap(assets)->LevelNumsDatas.size());
+  } catch (const AssetError& e) {
+    Log::Warning(std::string(e.what()) + ": the game counts " + std::to_string(fallback) + " level groups");
+    return fallback;
+  }
+}
+
+void BuildServices(Node& root, bool analytics) {
+  constexpr bool kAdsOff = true;  // the desktop build shows no ads: rewards come at once
+  Node& services = root.CreateChild("Services");
+  services.AddComponent<EventManager>(analytics);
+  services.AddComponent<AdManager>(kAdsOff, [] {
+    return GameEntryPoint::Instance ? GameEntryPoint::Instance->GetHeadLevelDatas().CurrentLevelNum : 0;
+  });
+  services.AddComponent<AdNetworkIniter>();
+  services.AddComponent<AttributionIniter>(AttributionIniter::TokenFromEnvironment());
+  services.AddComponent<SocialSdkManager>();
+}
+
+// The level flow as the picture sees it.
+struct PictureFlowOfGame : Component, PictureFlow {
+  explicit PictureFlowOfGame(GameEntryPoint& flow) : flow(flow) {}
+  HeadLevelDataPPtr GetCurrentHeadLevelData() const override { return flow.GetCurrentHeadLevelData(); }
+  int GetCurrentStepId() const override { return flow.GetCurrentStepId(); }
+  bool WasLose() const override { return flow.WasLose(); }
+  bool IsNormalStart() const override { return flow.GetStartType() == StartType::Normal; }
+  void WinGame() override { flow.WinGame(); }
+  void SkipLevelView() override { flow.SkipLevelView(); }
+  void WinTutorStep() override { flow.WinTutorStep(); }
+  GameEntryPoint& flow;
+};
+
+}  // namespace
+
+GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics) {
+  SceneSettings settings = SceneSettings::Load(assets / SceneSettings::kFileName);
+  settings.gameEntryPoint.levelCount = ContentGroupCount(assets, settings.gameEntryPoint.levelCount);
+
+  Node& eye = root.CreateChild("Main Camera");
+  eye.SetLocalPosition({0, 0, -10});
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.SetOrthographicSize(9.6f);  // the reference screen's height, 19.2 units
+  camera.SetBackgroundColor(Bytes(250, 246, 238));
+
+  Node& canvas = root.CreateChild("Canvas");
+  canvas.AddComponent<ui::Canvas>();
+  AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
+  Board& board = Board::Create(root, CellArt::Make(), scaler);
+
+  Node& flow = root.CreateChild("GameEntryPoint");
+  flow.AddComponent<Loader>(assets);
+  flow.AddComponent<SaveComponent>();
+  BuildServices(root, analytics);
+  flow.AddComponent<CourotineManager>();
+  ScreenComponent::Create(root);
+  GameEntryPoint& entry = flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
+  board.GetPaintComponent().SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
+  return entry;
+}
+
+}  // namespace hl

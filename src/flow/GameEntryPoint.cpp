@@ -1,0 +1,404 @@
+#include "flow/GameEntryPoint.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/BoardInputSystem.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "flow/Loader.h"
+#include "flow/Save.h"
+#include "flow/SaveComponent.h"
+#include "paint/PaintComponent.h"
+#include "services/EventManager.h"
+
+namespace hl {
+namespace {
+
+constexpr int kTargetFrameRate = 300;
+constexpr int kContinueMoves = 10;
+
+// Each level number of a group in play order, with the index of its first step.
+std::vector<std::pair<int, int>> FirstSteps(const HeadLevelDataP& group) {
+  std::vector<std::pair<int, int>> out;
+  const auto& levels = group.GetLevelDataPs();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const int num = levels[i]->GetLevelNum();
+    if (std::none_of(out.begin(), out.end(), [num](const auto& e) { return e.first == num; })) out.emplace_back(num, int(i));
+  }
+  return out;
+}
+
+}  // namespace
+
+GameEntryPoint::GameEntryPoint(Board& board, Settings settings) : _board(board), _settings(settings) {
+  Instance = this;
+  Input::SetMultiTouchEnabled(false);
+  Engine::SetTargetFrameRate(kTargetFrameRate);
+  _headLevelDatas = Save<HeadLevelDatas>::LoadGame(HeadLevelDatas{}, HEADLEVELDATA);
+  RewriteUIUpdateData();
+}
+
+GameEntryPoint::~GameEntryPoint() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameEntryPoint::Start() {
+  WireButtons();
+  if (_headLevelDatas.CurrentLevelNum != 0) OpenGalleryView();
+  else LoadLevel(std::string(kGroupAssetId), 0, false, 0);
+}
+
+bool GameEntryPoint::WasLose() const {
+  const LevelDataPPtr& level = _board.GetLevelDataP();
+  return _wasLose && level && level->GetLevelNum() > kLastLevelWithoutEasing;
+}
+
+bool GameEntryPoint::IsTutorIgnored() const { return Prefs::App().GetInt(kIgnoreTutorKey) == 1; }
+
+// --- Steps of the current group ---
+
+int GameEntryPoint::LevelNumOfStep(int step) const {
+  return _currentHeadLevelData->GetLevelDataPs()[size_t(step)]->GetLevelNum();
+}
+
+int GameEntryPoint::FirstStepOfLevel(int levelNum) const {
+  for (const auto& [num, step] : FirstSteps(*_currentHeadLevelData))
+    if (num == levelNum) return step;
+  return -1;
+}
+
+int GameEntryPoint::FirstStepOfLevelIndex(int index) const {
+  const auto steps = FirstSteps(*_currentHeadLevelData);
+  return steps[size_t(std::clamp(index, 0, int(steps.size()) - 1))].second;
+}
+
+int GameEntryPoint::LastStepOfRun(int step) const {
+  const int count = _currentHeadLevelData->GetCountLevels();
+  while (step + 1 < count && LevelNumOfStep(step + 1) == LevelNumOfStep(step)) ++step;
+  return step;
+}
+
+// --- Loading ---
+
+void GameEntryPoint::LoadLevel(std::string assetId, int id, bool lose, int currentStepId) {
+  _routines.Stop(_loading);
+  _loading = _routines.Start(LoadingLevel(std::move(assetId), id, lose, currentStepId));
+}
+
+void GameEntryPoint::LoadFromeButton(std::string assetId, int id, int currentStepId) {
+  _routines.Stop(_loading);
+  _loading = _routines.Start(LoadingFromeButton(std::move(assetId), id, currentStepId));
+}
+
+void GameEntryPoint::LoadFromeCheat(std::string assetId, int id) {
+  _routines.Stop(_loading);
+  _loading = _routines.Start(LoadingFromeCheat(std::move(assetId), id));
+}
+
+Routine GameEntryPoint::LoadingLevel(std::string assetId, int id, bool lose, int currentStepId) {
+  _assetId = std::move(assetId);
+  _id = id;
+  _ignoreTutor = IsTutorIgnored();
+  if (lose && !_currentLevelData) {
+    HL_LOG(Warning, "no level to replay");
+    lose = false;
+  }
+  if (!lose) {
+    // The stored level is regular play, however the last level was started.
+    _startType = StartType::Normal;
+    int levelIndex = _headLevelDatas.CurrentSimpleLevel;
+    _id = _headLevelDatas.CurrentHeadLevel;
+    if (IsContentFinished()) {
+      // Past the last picture: the level asked for is replayed, the first
+      // group's first level when the ask is past the content too.
+      const bool known = id >= 0 && id < _settings.levelCount;
+      _id = known ? id : 0;
+      levelIndex = known ? currentStepId : 0;
+    }
+    const std::string groupId = GroupAssetId();
+    HeadLevelDataPPtr group = co_await Loader::Instance->GetLocalHeadLevelDataLoader().LoadHeadLevelData(groupId);
+    if (!group) {
+      LoadFailed(groupId);
+      co_return;
+    }
+    _currentHeadLevelData = std::move(group);
+    const int first = LevelNumOfStep(0);
+    int step = FirstStepOfLevel(first + levelIndex);
+    if (step < 0) {
+      HL_LOG(Warning, groupId << " has no level " << first + levelIndex << ": the nearest is played");
+      step = FirstStepOfLevelIndex(levelIndex);
+    }
+    // Once tutorials are off, only the last step of a level is played.
+    _currentStepID = _ignoreTutor ? LastStepOfRun(step) : step;
+    _currentLevelData = _currentHeadLevelData->GetLevelDataPs()[size_t(_currentStepID)];
+  } else {
+    CountLoss();
+  }
+  BeginLoadedLevel();
+}
+
+Routine GameEntryPoint::LoadingFromeButton(std::string assetId, int id, int currentStepId) {
+  _assetId = std::move(assetId);
+  _id = id;
+  const std::string groupId = GroupAssetId();
+  HeadLevelDataPPtr group = co_await Loader::Instance->GetLocalHeadLevelDataLoader().LoadHeadLevelData(groupId);
+  if (!group) {
+    LoadFailed(groupId);
+    co_return;
+  }
+  _currentHeadLevelData = std::move(group);
+  _currentStepID = FirstStepOfLevelIndex(currentStepId);
+  _currentLevelData = _currentHeadLevelData->GetLevelDataPs()[size_t(_currentStepID)];
+  BeginLoadedLevel();
+}
+
+Routine GameEntryPoint::LoadingFromeCheat(std::string assetId, int id) {
+  const std::string levelId = assetId + std::to_string(id);
+  LevelDataPPtr level = co_await Loader::Instance->GetLocalLevelDataLoader().LoadLevelData(levelId);
+  if (!level) {
+    LoadFailed(levelId);
+    co_return;
+  }
+  _id = level->GetHEadLevelDataId();
+  _assetId = std::string(kGroupAssetId);
+  const std::string groupId = GroupAssetId();
+  HeadLevelDataPPtr group = co_await Loader::Instance->GetLocalHeadLevelDataLoader().LoadHeadLevelData(groupId);
+  if (!group) {
+    LoadFailed(groupId);
+    co_return;
+  }
+  _currentHeadLevelData = std::move(group);
+  const auto steps = FirstSteps(*_currentHeadLevelData);
+  for (size_t i = 0; i < steps.size(); ++i)
+    HL_LOG(Debug, steps[i].second << " <= N " << i << " ||| Num = " << steps[i].first);
+  _currentStepID = FirstStepOfLevel(id);
+  HL_LOG(Debug, "Level ID = " << id);
+  HL_LOG(Debug, "_currentStepID ID = " << _currentStepID);
+  if (_currentStepID < 0) {
+    LoadFailed(levelId);
+    co_return;
+  }
+  _currentLevelData = _currentHeadLevelData->GetLevelDataPs()[size_t(_currentStepID)];
+  BeginLoadedLevel();
+}
+
+void GameEntryPoint::BeginLoadedLevel() {
+  UpdateSkipOffer();
+  CloseLoadView();
+  OpenGameView();
+  StartLevel(_currentLevelData);
+  SendStart();
+}
+
+// A load that cannot finish must not leave the player on the loading view.
+void GameEntryPoint::LoadFailed(const std::string& assetId) {
+  Log::Warning("cannot load " + assetId + ": back to the gallery");
+  CloseLoadView();
+  CloseGameView();
+  OpenGalleryView();
+}
+
+// --- Losses and the skip offer ---
+
+void GameEntryPoint::CountLoss() {
+  const std::string key = GroupAssetId();
+  const int losses = Prefs::App().GetInt(key) + 1;
+  Prefs::App().SetInt(key, losses);
+  if (losses > kLossesBeforeSkip) _loseLevel = _currentLevelData->GetLevelNum();
+}
+
+void GameEntryPoint::UpdateSkipOffer() {
+  if (_currentLevelData && _loseLevel == _currentLevelData->GetLevelNum()) {
+    SetActiveSkipButton(true);
+    _wasLose = true;
+  } else {
+    SetActiveSkipButton(false);
+    _loseLevel = kNoLoseLevel;
+    _wasLose = false;
+  }
+}
+
+// --- Playing ---
+
+void GameEntryPoint::StartLevel(LevelDataPPtr levelDataP) {
+  const bool fresh = levelDataP != nullptr;
+  const int shownNum = fresh ? levelDataP->GetLevelNum() + 1 : 0;
+  _board.Initialization(this, std::move(levelDataP));
+  OpenLevelView();
+  if (_currentLevelData && !_currentLevelData->GetTutorial()) OpenTaskView(_currentLevelData);
+  if (fresh) ShowLevelNum(shownNum);
+}
+
+void GameEntryPoint::SendStart() {
+  const LevelDataPPtr& level = _board.GetLevelDataP();
+  if (!level) return;
+  const int levelNum = level->GetLevelNum();
+  EventManager::Instanse->GetGameEvents().SendStartEvent(levelNum, levelNum, SaveComponent::Instance->GetCountGame().LevelCount,
+                                                          "easy", 1, 0, "normal");
+  SaveComponent::Instance->IncCountGame();
+}
+
+void GameEntryPoint::Restart() {
+  if (_board.GameState == Board::GameStates::PlayFinishAnimation) return;
+  EventManager::Instanse->GetGameEvents().SendFinishEvent("restart");
+  _board.ClearBoard();
+  StartLevel(nullptr);
+}
+
+void GameEntryPoint::Back() {
+  _board.ClearBoard();
+  OpenGalleryView();
+}
+
+void GameEntryPoint::LoseGame(LoseType loseType) {
+  EventManager::Instanse->GetGameEvents().SendFinishEvent("lose");
+  OpenLoseView(loseType);
+  _board.GetBoardInputSystem().ActiveGameInputSystem(false);
+}
+
+void GameEntryPoint::ContinueGame() {
+  if (!_currentLevelData) return;
+  CountLoss();
+  UpdateSkipOffer();
+  EventManager::Instanse->GetGameEvents().SendFinishEvent("continue_restart");
+  OpenLevelView();
+  _board.GetBoardInputSystem().ActiveGameInputSystem(true);
+  ContinuePaint(kContinueMoves);
+}
+
+void GameEntryPoint::ClearGame() { _board.ClearBoard(); }
+
+// --- Winning and moving on ---
+
+void GameEntryPoint::WinGame() {
+  if (!_currentLevelData) return;
+  const bool lastStep = _currentStepID + 1 >= _currentHeadLevelData->GetCountLevels();
+  const bool lastGroup = _settings.levelCount == _currentHeadLevelData->GetLevelId() + 1;
+  if (lastStep && lastGroup && _startType == StartType::Normal) {
+    Prefs::App().SetInt(kIgnoreTutorKey, 1);
+    _ignoreTutor = true;
+  }
+  SaveGameProgress();
+  EventManager::Instanse->GetGameEvents().SendFinishEvent("win");
+  OpenWinView();
+  _board.GetBoardInputSystem().ActiveGameInputSystem(false);
+}
+
+void GameEntryPoint::SaveGameProgress() { SaveProgress(GetWinStarsCount()); }
+
+void GameEntryPoint::SaveProgress(int stars) {
+  if (_startType != StartType::Normal || !_currentLevelData) return;
+  const HeadLevelDataP& group = *_currentHeadLevelData;
+  const int count = group.GetCountLevels();
+  const int first = LevelNumOfStep(0), last = LevelNumOfStep(count - 1);
+  const int levelNum = _currentLevelData->GetLevelNum();
+  int next = _currentStepID + 1;
+  while (next < count && LevelNumOfStep(next) == levelNum) ++next;
+  const int newGroup = next < count ? group.GetLevelId() : group.GetLevelId() + 1;
+  const int newLevel = next < count ? LevelNumOfStep(next) - first : 0;
+
+  HeadLevelData& record = _headLevelDatas.GetHeadLevelData(group.GetLevelId(), last - first + 1, first);
+  if (SimpleLevelData* level = record.GetSimpleLevelData(levelNum)) level->ChangeData(stars, true);
+  // A replayed earlier level keeps the player where they stand.
+  if (std::tie(newGroup, newLevel) >= std::tie(_headLevelDatas.CurrentHeadLevel, _headLevelDatas.CurrentSimpleLevel)) {
+    _headLevelDatas.CurrentHeadLevel = newGroup;
+    _headLevelDatas.CurrentSimpleLevel = newLevel;
+    _headLevelDatas.CurrentLevelNum = levelNum + 2;
+  }
+  Save<HeadLevelDatas>::SaveGame(_headLevelDatas, HEADLEVELDATA);
+  _uIProgressData.SecondLevelHeadNum = _headLevelDatas.CurrentHeadLevel;
+  _uIProgressData.SecondLevelNum = _headLevelDatas.CurrentSimpleLevel;
+  Save<UIProgressData>::SaveGame(_uIProgressData, UIPROGRESSDATA);
+}
+
+void GameEntryPoint::NextLevel() {
+  if (!_currentHeadLevelData) return;
+  _ignoreTutor = IsTutorIgnored();
+  const int count = _currentHeadLevelData->GetCountLevels();
+  ++_currentStepID;
+  if (_ignoreTutor && _currentStepID < count) _currentStepID = LastStepOfRun(_currentStepID);
+  if (_currentStepID < count) {
+    OpenLevelView();
+    _currentLevelData = _currentHeadLevelData->GetLevelDataPs()[size_t(_currentStepID)];
+    UpdateSkipOffer();  // the offer was for the level just left
+    _board.ClearBoard();
+    StartLevel(_currentLevelData);
+    SendStart();
+    HL_LOG(Debug, "ID Normal");
+    return;
+  }
+  CloseGameView();
+  _board.ClearBoard();
+  OpenLoadingView();
+  const bool lastGroup = _id + 1 >= _settings.levelCount;
+  _id = _id + 1 < _settings.openLevelCount ? _id + 1 : 0;
+  HL_LOG(Debug, "ID not  Normal " << _id);
+  if (IsContentFinished() && lastGroup) {
+    // Every picture is finished: the gallery shows them all.
+    CloseLoadView();
+    OpenGalleryView();
+    return;
+  }
+  LoadLevel(_assetId, _id, false);
+}
+
+void GameEntryPoint::WinTutorStep() {
+  if (!_currentHeadLevelData) return;
+  if (_currentStepID + 1 >= _currentHeadLevelData->GetCountLevels()) {
+    HL_LOG(Warning, "a tutorial step ended its group: back to the gallery");
+    Back();
+    return;
+  }
+  ++_currentStepID;
+  _currentLevelData = _currentHeadLevelData->GetLevelDataPs()[size_t(_currentStepID)];
+  StartLevel(_currentLevelData);
+}
+
+void GameEntryPoint::SkipLevelView() {
+  if (!_currentLevelData) return;
+  // A skipped level is complete but earns no stars it did not have.
+  int stars = 0;
+  if (HeadLevelData* group = _headLevelDatas.GetHeadLevelData(_currentHeadLevelData->GetLevelId()))
+    if (const SimpleLevelData* level = group->GetSimpleLevelData(_currentLevelData->GetLevelNum())) stars = level->GetCountStar();
+  SaveProgress(stars);
+  // Reported before the next level starts, so "skip" names the skipped level.
+  EventManager::Instanse->GetGameEvents().SendFinishEvent("skip");
+  _loseLevel = kNoLoseLevel;
+  _wasLose = false;
+  NextLevel();
+}
+
+void GameEntryPoint::RewriteUIUpdateData() {
+  _uIProgressData.FirstLevelHeadNum = _uIProgressData.SecondLevelHeadNum = _headLevelDatas.CurrentHeadLevel;
+  _uIProgressData.FirstLevelNum = _uIProgressData.SecondLevelNum = _headLevelDatas.CurrentSimpleLevel;
+}
+
+// --- Seams ---
+
+void GameEntryPoint::WireButtons() { HL_LOG(Debug, "screen: restart and back buttons wired"); }
+void GameEntryPoint::OpenLevelView() { HL_LOG(Debug, "screen: level view"); }
+// The goal introduction: task view, its goals, and the level screen's HUD.
+void GameEntryPoint::OpenTaskView(const LevelDataPPtr& level) {
+  HL_LOG(Debug, "screen: goals of level " << level->GetLevelNum() + 1);
+}
+void GameEntryPoint::OpenWinView() { HL_LOG(Debug, "screen: win view"); }
+void GameEntryPoint::OpenLoseView(LoseType loseType) { HL_LOG(Debug, "screen: lose view " << int(loseType)); }
+void GameEntryPoint::OpenGalleryView() { HL_LOG(Debug, "screen: gallery"); }
+void GameEntryPoint::OpenLoadingView() { HL_LOG(Debug, "screen: loading view"); }
+void GameEntryPoint::CloseLoadView() { HL_LOG(Debug, "screen: loading view closed"); }
+void GameEntryPoint::OpenGameView() { HL_LOG(Debug, "screen: game view"); }
+void GameEntryPoint::CloseGameView() { HL_LOG(Debug, "screen: game view closed"); }
+void GameEntryPoint::SetActiveSkipButton(bool value) { HL_LOG(Debug, "screen: skip button " << (value ? "on" : "off")); }
+// The level screen's and the win view's level number.
+void GameEntryPoint::ShowLevelNum(int shownNum) { HL_LOG(Debug, "screen: level number " << shownNum); }
+// Until the win view holds the counted stars, a win is worth the fewest it can be.
+int GameEntryPoint::GetWinStarsCount() const { return 1; }
+void GameEntryPoint::ContinuePaint(int addMoves) { _board.GetPaintComponent().Continue(addMoves); }
+
+}  // namespace hl

@@ -1,0 +1,152 @@
+#pragma once
+// The level flow: starts the game, picks the level group and the step inside
+// it from the stored progress, starts the step on the board, and answers the
+// end of a level: win, loss, restart, continue, skip and back.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/Node.h"
+#include "engine/RoutineRunner.h"
+#include "flow/HeadLevelDataP.h"
+#include "flow/HeadLevelDatas.h"
+#include "flow/LoseType.h"
+#include "flow/UIProgressData.h"
+
+namespace hl {
+
+class Board;
+
+// How the running level was started. Progress, the tutorials switch and the
+// level screenshots are only written in Normal.
+enum class StartType : int32_t { Normal = 0, CheatsFrom = 1, Skip = 2 };
+// Why a level is loaded again.
+enum class LoadType : int32_t { Lose = 0, Skip = 1, Restart = 2 };
+
+class GameEntryPoint : public Component {
+ public:
+  static constexpr std::string_view HEADLEVELDATA = "HEADLEVELDATA.dat";
+  static constexpr std::string_view UIPROGRESSDATA = "UIPROGRESSDATA.dat";
+  static constexpr std::string_view kGroupAssetId = "LevelDataL";  // + group number
+  static constexpr std::string_view kLevelAssetId = "Level";       // + 0-based level number
+  // Preference: 1 once the last group was won, tutorial steps are skipped.
+  static constexpr std::string_view kIgnoreTutorKey = "TI";
+  static constexpr int kNoLoseLevel = -100;
+  // Losses (replays and continues) in a group after which its skip button shows.
+  static constexpr int kLossesBeforeSkip = 2;
+  // Levels up to this number never ease the refill after losses.
+  static constexpr int kLastLevelWithoutEasing = 23;
+
+  struct Settings {
+    int levelCount = 40;      // level groups of the content
+    int openLevelCount = 25;  // a finished group past this one wraps the group number to 0
+  };
+
+  static inline GameEntryPoint* Instance = nullptr;
+
+  // Loads the stored progress; the target frame rate goes to 300 and
+  // multi-touch is switched off.
+  GameEntryPoint(Board& board, Settings settings);
+  ~GameEntryPoint() override;
+
+  // Wires the restart and back buttons, then opens the gallery for a player
+  // who has won before, or loads the first level.
+  void Start();
+
+  // Loads and starts the stored level, or (lose) replays the current step
+  // as a lost attempt. Once every group is won, a load that is not a loss
+  // replays level `currentStepId` of group `id` (the first group when `id`
+  // is past the content).
+  void LoadLevel(std::string assetId, int id, bool lose, int currentStepId = 0);
+  // Loads group assetId + id and starts its `currentStepId`-th level.
+  void LoadFromeButton(std::string assetId, int id, int currentStepId);
+  // Starts level number `id` (0-based) through assetId + id, as the cheat
+  // panel does after setting CheatsFrom.
+  void LoadFromeCheat(std::string assetId, int id);
+  // Starts a step on the board; without one the board replays its level.
+  void StartLevel(LevelDataPPtr levelDataP);
+  void SendStart();
+  void Restart();
+  void Back();
+  void LoseGame(LoseType loseType);
+  void ContinueGame();
+  void WinGame();
+  void SaveGameProgress();
+  void NextLevel();
+  void WinTutorStep();
+  void SkipLevelView();
+  void ClearGame();
+  void RewriteUIUpdateData();
+  void SetStartType(StartType startType) { _startType = startType; }
+
+  Board& GetBoard() const { return _board; }
+  int GetCurrentStepId() const { return _currentStepID; }
+  const HeadLevelDatas& GetHeadLevelDatas() const { return _headLevelDatas; }
+  const HeadLevelDataPPtr& GetCurrentHeadLevelData() const { return _currentHeadLevelData; }
+  const LevelDataPPtr& GetCurrentLevelData() const { return _currentLevelData; }
+  UIProgressData& GetUIProgressData() { return _uIProgressData; }
+  int GetId() const { return _id; }
+  StartType GetStartType() const { return _startType; }
+  // The player lost this level often enough for the refill to ease it.
+  bool WasLose() const;
+  // The skip button is offered for the current level.
+  bool IsSkipOffered() const { return _wasLose; }
+  // Every group of the content has been won: the stored progress points past it.
+  bool IsContentFinished() const { return _headLevelDatas.CurrentHeadLevel >= _settings.levelCount; }
+  bool IsLoading() const { return _loading.IsRunning(); }
+
+ private:
+  Routine LoadingLevel(std::string assetId, int id, bool lose, int currentStepId);
+  Routine LoadingFromeButton(std::string assetId, int id, int currentStepId);
+  Routine LoadingFromeCheat(std::string assetId, int id);
+  // The load's last part: the skip offer, the screens, the start.
+  void BeginLoadedLevel();
+  void LoadFailed(const std::string& assetId);
+  void CountLoss();
+  void UpdateSkipOffer();
+  void SaveProgress(int stars);
+  bool IsTutorIgnored() const;
+  std::string GroupAssetId() const { return _assetId + std::to_string(_id); }
+  int LevelNumOfStep(int step) const;
+  // The first step of the level numbered `levelNum`; -1 when the group has none.
+  int FirstStepOfLevel(int levelNum) const;
+  // The first step of the group's `index`-th level number, clamped to the group.
+  int FirstStepOfLevelIndex(int index) const;
+  // The last step of the run of steps that share `step`'s level number.
+  int LastStepOfRun(int step) const;
+
+  // Seams of the screens and the picture: each notes its request in the
+  // debug log until its subsystem is in the scene.
+  void WireButtons();
+  void OpenLevelView();
+  void OpenTaskView(const LevelDataPPtr& level);
+  void OpenWinView();
+  void OpenLoseView(LoseType loseType);
+  void OpenGalleryView();
+  void OpenLoadingView();
+  void CloseLoadView();
+  void OpenGameView();
+  void CloseGameView();
+  void SetActiveSkipButton(bool value);
+  void ShowLevelNum(int shownNum);
+  int GetWinStarsCount() const;
+  void ContinuePaint(int addMoves);
+
+  Board& _board;
+  Settings _settings;
+  int _loseLevel = kNoLoseLevel;
+  bool _wasLose = false;
+  HeadLevelDataPPtr _currentHeadLevelData;
+  LevelDataPPtr _currentLevelData;
+  HeadLevelDatas _headLevelDatas;
+  UIProgressData _uIProgressData;
+  int _currentStepID = 0;
+  std::string _assetId{kGroupAssetId};
+  int _id = 0;
+  bool _ignoreTutor = false;
+  StartType _startType = StartType::Normal;
+  RoutineRunner _routines;
+  RoutineHandle _loading;
+};
+
+}  // namespace hl

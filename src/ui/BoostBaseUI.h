@@ -1,0 +1,46 @@
+#pragma once
+// One boost button of the level screen: the boost's icon, its stock in a
+// badge, or an ad badge when the stock is empty. A tap reports the type.
+#include <functional>
+
+#include "board/BoostsData.h"
+#include "engine/Node.h"
+#include "engine/Texture.h"
+
+namespace hl {
+
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+
+class BoostBaseUI : public Component {
+ public:
+  std::function<void(BoostType)> OnTapBoost;
+
+  BoostBaseUI(BoostType type, ui::Image& boostImg, ui::Text& countBoostText, Node& adImage, ui::Button& tapOnBoostButton);
+  // A round button with the boost's icon and badges, under parent.
+  static BoostBaseUI& Create(Node& parent, BoostType type, SpritePtr icon, Vec2 anchor, Vec2 pos);
+
+  // 0 or less: the ad badge and no number.
+  void ChangeBoostCount(int value);
+  void EnableAciveEffect();
+  void DisableAciveEffect();
+  void TapBoost();
+
+  BoostType GetBoostType() const { return boostType; }
+  ui::Button& GetButton() const { return *_tapOnBoostButton; }
+  const ui::Image& GetBoostImage() const { return *_boostImg; }
+  const ui::Text& GetCountText() const { return *_countBoostText; }
+  bool IsAdShown() const { return _adImage->IsActiveSelf(); }
+
+ private:
+  ui::Image* _boostImg;
+  ui::Text* _countBoostText;
+  Node* _adImage;
+  ui::Button* _tapOnBoostButton;
+  BoostType boostType;
+};
+
+}  // namespace hl

@@ -1,0 +1,88 @@
+#include "ui/ColorInfoPanel.h"
+
+#include <algorithm>
+
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/ColorInfoComponent.h"
+#include "ui/UiArt.h"
+#include "ui/UiStyle.h"
+
+namespace hl {
+
+ColorInfoPanel::ColorInfoPanel(std::function<ColorInfoComponent&(Node& parent)> slot, Icons icons)
+    : _colorInfoComponent(std::move(slot)),
+      _deffImg(std::move(icons.deffImg)),
+      _anchorImg(std::move(icons.anchorImg)),
+      _glassImg(std::move(icons.glassImg)),
+      _waterImg(std::move(icons.waterImg)) {}
+
+ColorInfoPanel& ColorInfoPanel::Create(Node& parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+  Node& node = UiStyle::Box(parent, "ColorInfoPanel", anchor, {0.5f, 0.5f}, pos, size);
+  auto& row = node.AddComponent<ui::HorizontalLayoutGroup>();
+  row.SetChildAlignment(TextAnchor::MiddleCenter);
+  row.SetSpacing(8);
+  const UiArt& art = UiArt::Get();
+  return node.AddComponent<ColorInfoPanel>(&ColorInfoComponent::Create,
+                                           Icons{art.GoalDot, art.GoalAnchor, art.GoalGlass, art.GoalWater});
+}
+
+ColorInfoComponent& ColorInfoPanel::NewSlot() {
+  ColorInfoComponent& slot = _colorInfoComponent(GetNode());
+  _colorInfoComponents.push_back(&slot);
+  return slot;
+}
+
+void ColorInfoPanel::Initialization(int countInfoPanels, const std::vector<Color>& colors, const std::vector<int>& counts,
+                                    const std::vector<ColorType>& colorTypes) {
+  // Slots of an earlier level left in the row would show beside the new ones.
+  Clear();
+  const size_t n = std::min({size_t(std::max(countInfoPanels, 0)), colors.size(), counts.size(), colorTypes.size()});
+  for (size_t i = 0; i < n; ++i)
+    NewSlot().Initialization(colors[i], counts[i], colorTypes[i], colorTypes[i] == ColorType::Anchor ? _anchorImg : _deffImg);
+}
+
+void ColorInfoPanel::AddWaterInfoComponent(Color color, int counts, int used) {
+  NewSlot().InitializationWater(color, counts, used, _waterImg);
+}
+
+void ColorInfoPanel::AddGlassInfoComponent(Color color, int counts) {
+  NewSlot().InitializationGlass(color, counts, 0, _glassImg);
+}
+
+void ColorInfoPanel::ChangeColorInfo(Color color, int count) {
+  for (ColorInfoComponent* slot : _colorInfoComponents)
+    if (slot->GetColor().Same(color)) {
+      slot->ChangeParamers(color, count);
+      return;
+    }
+}
+
+void ColorInfoPanel::SetActiveColorInfoComponents(bool value) {
+  for (ColorInfoComponent* slot : _colorInfoComponents) slot->GetNode().SetActive(value);
+}
+
+std::vector<Vec3> ColorInfoPanel::GetPositionsComponent() const {
+  std::vector<Vec3> out;
+  for (ColorInfoComponent* slot : _colorInfoComponents) out.push_back(UiStyle::ScreenPosition(slot->GetNode()));
+  return out;
+}
+
+float ColorInfoPanel::Wight() const {
+  return _colorInfoComponents.empty() ? 0 : ui::RectTransform::Of(_colorInfoComponents.front()->GetNode()).GetWidth();
+}
+
+float ColorInfoPanel::Height() const {
+  return _colorInfoComponents.empty() ? 0 : ui::RectTransform::Of(_colorInfoComponents.front()->GetNode()).GetHeight();
+}
+
+void ColorInfoPanel::Clear() {
+  for (ColorInfoComponent* slot : _colorInfoComponents) {
+    // Gone from the row at once; the objects go at the end of the frame.
+    slot->GetNode().SetActive(false);
+    slot->GetNode().Destroy();
+  }
+  _colorInfoComponents.clear();
+}
+
+}  // namespace hl

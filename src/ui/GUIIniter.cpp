@@ -1,0 +1,119 @@
+#include "ui/GUIIniter.h"
+
+#include <vector>
+
+#include "board/Board.h"
+#include "board/BoardInputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/LevelView.h"
+#include "ui/LoadingView.h"
+#include "ui/LoseView.h"
+#include "ui/PlacementComponent.h"
+#include "ui/TaskData.h"
+#include "ui/TaskView.h"
+#include "ui/WinView.h"
+
+namespace hl {
+
+GUIIniter::GUIIniter(Views v)
+    : _gameView(v.gameView),
+      _levelView(v.levelView),
+      _winView(v.winView),
+      _loseView(v.loseView),
+      _loadingView(v.loadingView),
+      _adaptiveBoardScaler(v.adaptiveBoardScaler),
+      _taskView(v.taskView),
+      _placementComponent(v.placementComponent) {
+  Instance = this;
+}
+
+GUIIniter::~GUIIniter() {
+  if (Instance == this) Instance = nullptr;
+}
+
+GUIIniter& GUIIniter::Create(Node& canvas, Node& gameView, AdaptiveBoardScaler* scaler, Board* board) {
+  Views v;
+  v.gameView = &gameView;
+  v.adaptiveBoardScaler = scaler;
+  v.levelView = &LevelView::Create(canvas);
+  v.winView = &WinView::Create(canvas);
+  v.loseView = &LoseView::Create(canvas);
+  // Overlays draw above every screen, whichever was made later.
+  Node& overlays = (canvas.GetParent() ? *canvas.GetParent() : canvas).CreateChild("Overlays");
+  overlays.AddComponent<ui::Canvas>().SetSortingOrder(canvas.GetComponent<ui::Canvas>()
+                                                          ? canvas.GetComponent<ui::Canvas>()->GetSortingOrder() + 10
+                                                          : 10);
+  v.taskView = &TaskView::Create(overlays, *v.levelView, board ? &board->GetBoardInputSystem() : nullptr);
+  v.loadingView = &LoadingView::Create(overlays);
+  v.placementComponent = &canvas.AddComponent<PlacementComponent>();
+  return canvas.AddComponent<GUIIniter>(v);
+}
+
+void GUIIniter::SetGalleryView(BaseView* galleryView, std::function<void()> prepareLevelMap) {
+  _galleryView = galleryView;
+  _prepareLevelMap = std::move(prepareLevelMap);
+}
+
+void GUIIniter::OpenView(BaseView* newView) {
+  if (newView == _currentView) return;
+  if (_currentView) _currentView->Close();
+  _currentView = newView;
+  if (_currentView) _currentView->Open();
+}
+
+void GUIIniter::OpenLevelView() {
+  _placementComponent->ChangePlacement(PlacementType::Core);
+  OpenView(_levelView);
+}
+
+void GUIIniter::OpenWinView() {
+  _placementComponent->ChangePlacement(PlacementType::Win);
+  OpenView(_winView);
+}
+
+void GUIIniter::OpenLoseView(LoseType loseType) {
+  _placementComponent->ChangePlacement(PlacementType::Lose);
+  OpenView(_loseView);
+  _loseView->Init(loseType);
+}
+
+void GUIIniter::OpenGalleryView() {
+  if (_prepareLevelMap) _prepareLevelMap();
+  _placementComponent->ChangePlacement(PlacementType::Gallery);
+  OpenView(_galleryView);
+}
+
+void GUIIniter::OpenCheatView() { OpenView(_cheatView); }
+void GUIIniter::OpenLoadingView() { _loadingView->Open(); }
+void GUIIniter::CloseLoadView() { _loadingView->Close(); }
+void GUIIniter::OpenTaskView() { _taskView->Open(); }
+
+void GUIIniter::CloseGalleryView() {
+  if (_galleryView) _galleryView->Close();
+}
+
+void GUIIniter::CloseCheatView() {
+  if (_cheatView) _cheatView->Close();
+}
+
+void GUIIniter::OpenGameView() { _gameView->SetActive(true); }
+void GUIIniter::CloseGameView() { _gameView->SetActive(false); }
+
+ColorType GUIIniter::GetColorType(const ColorModel& colorModel) {
+  if (colorModel.IsAnchor) return ColorType::Anchor;
+  if (colorModel.IsWater) return ColorType::Water;
+  if (colorModel.IsGlass) return ColorType::Glass;
+  return ColorType::Simple;
+}
+
+void GUIIniter::InitTaskView(const LevelDataP& levelDataP) {
+  // Water and glass goals come after every other goal.
+  std::vector<TaskData> goals;
+  for (bool obstacles : {false, true})
+    for (const ColorModel& c : levelDataP.GetColorModel())
+      if (c.IsUse && (c.IsWater || c.IsGlass) == obstacles) goals.push_back({c.ColorCount, c.Color, GetColorType(c)});
+  _taskView->Init(goals, levelDataP.GetMoves(), levelDataP.GetLevelNum() + 1);
+}
+
+}  // namespace hl

@@ -1,0 +1,98 @@
+#pragma once
+// The one owner of the screens: which full-screen view is current, the
+// overlays on top (goal introduction, loading), the play area's switch, and
+// the kind of screen the player is on.
+#include <functional>
+
+#include "engine/Node.h"
+#include "flow/ColorModel.h"
+#include "flow/LevelDataP.h"
+#include "ui/ColorType.h"
+#include "ui/LevelFlow.h"
+#include "ui/LoseType.h"
+
+namespace hl {
+
+class AdaptiveBoardScaler;
+class BaseView;
+class Board;
+class LevelView;
+class LoadingView;
+class LoseView;
+class PlacementComponent;
+class TaskView;
+class WinView;
+
+class GUIIniter : public Component {
+ public:
+  static inline GUIIniter* Instance = nullptr;
+
+  struct Views {
+    Node* gameView = nullptr;
+    LevelView* levelView = nullptr;
+    WinView* winView = nullptr;
+    LoseView* loseView = nullptr;
+    LoadingView* loadingView = nullptr;
+    AdaptiveBoardScaler* adaptiveBoardScaler = nullptr;
+    TaskView* taskView = nullptr;
+    PlacementComponent* placementComponent = nullptr;
+  };
+  explicit GUIIniter(Views views);
+  ~GUIIniter() override;
+
+  // Builds the level, win and lose views under `canvas` and an overlay
+  // canvas beside it for the goal introduction and the loading view.
+  // gameView: the play area; board: its input pauses for the introduction.
+  static GUIIniter& Create(Node& canvas, Node& gameView, AdaptiveBoardScaler* scaler, Board* board);
+
+  // The gallery and the cheat panel come from their own screens; the
+  // gallery's level map is prepared each time it opens.
+  void SetGalleryView(BaseView* galleryView, std::function<void()> prepareLevelMap);
+  void SetCheatView(BaseView* cheatView) { _cheatView = cheatView; }
+  LevelFlow& GetLevelFlow() { return _levelFlow; }
+
+  LevelView& GetLevelView() const { return *_levelView; }
+  WinView& GetWinView() const { return *_winView; }
+  LoseView& GetLoseView() const { return *_loseView; }
+  LoadingView& GetLoadingView() const { return *_loadingView; }
+  BaseView* GetGalleryView() const { return _galleryView; }
+  AdaptiveBoardScaler* GetAdaptiveBoardScaler() const { return _adaptiveBoardScaler; }
+  TaskView& GetTaskView() const { return *_taskView; }
+  PlacementComponent& GetPlacementComponent() const { return *_placementComponent; }
+  BaseView* GetCurrentView() const { return _currentView; }
+  Node& GetGameView() const { return *_gameView; }
+
+  void OpenLevelView();
+  void OpenWinView();
+  void OpenLoseView(LoseType loseType);
+  void OpenGalleryView();
+  void OpenCheatView();
+  void OpenLoadingView();
+  void CloseLoadView();
+  void OpenTaskView();
+  void InitTaskView(const LevelDataP& levelDataP);
+  void CloseGalleryView();
+  void CloseCheatView();
+  void OpenGameView();
+  void CloseGameView();
+  static ColorType GetColorType(const ColorModel& colorModel);
+
+ private:
+  void OpenView(BaseView* newView);
+
+  Node* _gameView;
+  LevelView* _levelView;
+  WinView* _winView;
+  LoseView* _loseView;
+  LoadingView* _loadingView;
+  BaseView* _galleryView = nullptr;
+  AdaptiveBoardScaler* _adaptiveBoardScaler;
+  TaskView* _taskView;
+  BaseView* _cheatView = nullptr;
+  PlacementComponent* _placementComponent;
+  BaseView* _currentView = nullptr;
+  std::function<void()> _prepareLevelMap;
+  LevelFlow _levelFlow;
+};
+
+}  // namespace hl

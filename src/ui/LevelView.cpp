@@ -1,0 +1,108 @@
+#include "ui/LevelView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/AdManager.h"
+#include "services/AdPlacement.h"
+#include "ui/BoostFactoryUI.h"
+#include "ui/ColorInfoPanel.h"
+#include "ui/SafeArea.h"
+#include "ui/UiArt.h"
+#include "ui/UiStyle.h"
+
+namespace hl {
+
+LevelView& LevelView::Create(Node& parent, MoveInfoPanel::Settings moveSettings) {
+  using namespace UiStyle;
+  Node& root = Fill(parent, "LevelView");
+  LevelView& view = root.AddComponent<LevelView>();
+  Node& safe = Fill(root, "SafeArea");
+  safe.AddComponent<SafeArea>();
+  const UiArt& art = UiArt::Get();
+
+  // The top bar: back on the left, the level in the middle, restart (and skip when offered) on the right.
+  const Vec2 button{124, 124};
+  view._backButton = &MakeButton(safe, "Back", {0, 1}, {86, -84}, button, kSky, art.Back);
+  view._restartButton = &MakeButton(safe, "Restart", {1, 1}, {-86, -84}, button, kSky, art.Restart);
+  view._skipButton = &MakeButton(safe, "Skip", {1, 1}, {-236, -84}, button, kCoral, art.Skip);
+  view._skipButton->GetNode().SetActive(false);
+  view._levelNum = &Label(Box(safe, "LevelNum", {0.5f, 1}, {0.5f, 0.5f}, {0, -80}, {520, 100}), "Level", kTitle, kInk);
+
+  // The play row: moves, goals, points.
+  view._moveInfoPanel = &MoveInfoPanel::Create(safe, {0, 1}, {135, -240}, moveSettings);
+  view._colorInfoPanel = &ColorInfoPanel::Create(safe, {0.5f, 1}, {0, -240}, {570, 150});
+  Node& points = Box(safe, "PointPanel", {1, 1}, {0.5f, 0.5f}, {-135, -240}, {230, 150});
+  Card(points, kCard);
+  Icon(Box(points, "Icon", {0, 1}, {0, 1}, {22, -16}, {46, 46}), art.Points, kGold);
+  Label(Box(points, "Caption", {0, 1}, {0, 1}, {76, -14}, {140, 50}), "Points", kSmall, kInkSoft, TextAnchor::MiddleLeft);
+  view._pointsText = &Label(Box(points, "Value", {0.5f, 0}, {0.5f, 0.5f}, {0, 52}, {210, 80}), "0", 64, kInk);
+  view._pointPanel = &points;
+
+  view._boostFactoryUI = &BoostFactoryUI::Create(safe);
+
+  // Tutorial captions: a card under the play row, and a line under the board.
+  view._topTutorGO = &Box(safe, "TopTutor", {0.5f, 1}, {0.5f, 1}, {0, -335}, {980, 150});
+  Card(*view._topTutorGO, kCard.WithAlpha(0.94f));
+  view._topTutorText = &Label(Fill(*view._topTutorGO, "Text", 24), "", kBody, kInk);
+  view._topTutorText->SetWrap(true);
+  view._topTutorGO->SetActive(false);
+  view._botTutorText = &Label(Box(safe, "BotTutor", {0.5f, 0}, {0.5f, 0}, {0, 40}, {980, 170}), "", kBody, kInk);
+  view._botTutorText->SetWrap(true);
+
+  view._restartButton->AddListener([&view] { view.Restart(); });
+  view._backButton->AddListener([&view] { view.Back(); });
+  view._skipButton->AddListener([&view] { view.Skip(); });
+  root.SetActive(false);
+  return view;
+}
+
+Color LevelView::GetLevelTextColor() const { return _levelNum->GetColor(); }
+
+void LevelView::SetTopTutor(const std::string& descript) {
+  _topTutorGO->SetActive(!descript.empty());
+  if (!descript.empty()) _topTutorText->SetText(descript);
+}
+
+void LevelView::SetBotTutor(const std::string& descript) { _botTutorText->SetText(descript); }
+
+void LevelView::SetActiveUIElemrnts(bool value) {
+  _restartButton->GetNode().SetActive(value);
+  _colorInfoPanel->GetNode().SetActive(value);
+  _moveInfoPanel->GetNode().SetActive(value);
+  _levelNum->GetNode().SetActive(value);
+  _pointPanel->SetActive(value);
+  _boostFactoryUI->GetNode().SetActive(value);
+}
+
+void LevelView::SetActiveSkipButton(bool value) { _skipButton->GetNode().SetActive(value); }
+
+void LevelView::InitializationColorInfoPanel(int countInfoPanels, const std::vector<Color>& colors,
+                                             const std::vector<int>& counts, const std::vector<ColorType>& colorTypes) {
+  _colorInfoPanel->Initialization(countInfoPanels, colors, counts, colorTypes);
+}
+
+void LevelView::AddWaterColorPanel(Color color, int colorCount, int used) {
+  _colorInfoPanel->AddWaterInfoComponent(color, colorCount, used);
+}
+
+void LevelView::AddGlassColorPanel(Color color, int colorCount) { _colorInfoPanel->AddGlassInfoComponent(color, colorCount); }
+void LevelView::ChangeColorInfo(Color color, int count) { _colorInfoPanel->ChangeColorInfo(color, count); }
+void LevelView::ClearColorInfo() { _colorInfoPanel->Clear(); }
+void LevelView::ChangeMOveInfo(int value) { _moveInfoPanel->ChangeMoveValue(value); }
+void LevelView::ChangeLevelNum(int levelNum) { _levelNum->SetText("Level " + std::to_string(levelNum)); }
+
+void LevelView::Restart() {
+  if (AdManager::Instanse) AdManager::Instanse->ShowInterstitial(AdPlacement::kInterRestartLevel);
+  if (OnRestartClick) OnRestartClick();
+}
+
+void LevelView::Back() {
+  if (OnBackClick) OnBackClick();
+}
+
+void LevelView::Skip() {
+  if (OnSkipClick) OnSkipClick();
+}
+
+}  // namespace hl

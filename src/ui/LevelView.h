@@ -1,0 +1,82 @@
+#pragma once
+// The level screen around the board: back, restart and skip buttons, the
+// level label, the move counter, the goals, the points, the boost buttons
+// and the two tutorial captions.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Types.h"
+#include "ui/BaseView.h"
+#include "ui/ColorType.h"
+#include "ui/MoveInfoPanel.h"
+
+namespace hl {
+
+class BoostFactoryUI;
+class ColorInfoPanel;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+
+class LevelView : public BaseView {
+ public:
+  std::function<void()> OnRestartClick;
+  std::function<void()> OnBackClick;
+  // The paint component's skip-level routine.
+  std::function<void()> OnSkipClick;
+
+  // The screen, hidden, filling parent.
+  static LevelView& Create(Node& parent, MoveInfoPanel::Settings moveSettings = {});
+
+  ColorInfoPanel& GetColorInfoPanel() const { return *_colorInfoPanel; }
+  MoveInfoPanel& GetMoveInfoPanel() const { return *_moveInfoPanel; }
+  BoostFactoryUI& GetBoostFactoryUI() const { return *_boostFactoryUI; }
+  Color GetLevelTextColor() const;
+  ui::Text& GetPointsText() const { return *_pointsText; }
+  ui::Button& GetRestartButton() const { return *_restartButton; }
+  ui::Button& GetBackButton() const { return *_backButton; }
+  ui::Button& GetSkipButton() const { return *_skipButton; }
+  const ui::Text& GetTopTutorText() const { return *_topTutorText; }
+  const ui::Text& GetBotTutorText() const { return *_botTutorText; }
+  const ui::Text& GetLevelNumText() const { return *_levelNum; }
+
+  // An empty text hides the upper caption with its card.
+  void SetTopTutor(const std::string& descript);
+  void SetBotTutor(const std::string& descript);
+  // The play elements together: restart, goals, moves, level label, points, boosts.
+  void SetActiveUIElemrnts(bool value);
+  void SetActiveSkipButton(bool value);
+
+  void InitializationColorInfoPanel(int countInfoPanels, const std::vector<Color>& colors, const std::vector<int>& counts,
+                                    const std::vector<ColorType>& colorTypes);
+  void AddWaterColorPanel(Color color, int colorCount, int used);
+  void AddGlassColorPanel(Color color, int colorCount);
+  void ChangeColorInfo(Color color, int count);
+  void ClearColorInfo();
+  void ChangeMOveInfo(int value);
+  // The label reads "Level " and the number shown to the player.
+  void ChangeLevelNum(int levelNum);
+
+  void Restart();
+  void Back();
+  void Skip();
+
+ private:
+  ColorInfoPanel* _colorInfoPanel = nullptr;
+  MoveInfoPanel* _moveInfoPanel = nullptr;
+  ui::Button* _restartButton = nullptr;
+  ui::Button* _backButton = nullptr;
+  ui::Button* _skipButton = nullptr;
+  ui::Text* _levelNum = nullptr;
+  Node* _pointPanel = nullptr;
+  ui::Text* _pointsText = nullptr;
+  BoostFactoryUI* _boostFactoryUI = nullptr;
+  ui::Text* _topTutorText = nullptr;
+  Node* _topTutorGO = nullptr;
+  ui::Text* _botTutorText = nullptr;
+};
+
+}  // namespace hl

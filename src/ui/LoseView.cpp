@@ -1,0 +1,97 @@
+#include "ui/LoseView.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "services/AdManager.h"
+#include "services/AdPlacement.h"
+#include "ui/GUIIniter.h"
+#include "ui/SafeArea.h"
+#include "ui/TaskView.h"
+#include "ui/UiArt.h"
+#include "ui/UiStyle.h"
+
+namespace hl {
+
+LoseView& LoseView::Create(Node& parent) {
+  using namespace UiStyle;
+  Node& root = Fill(parent, "LoseView");
+  LoseView& view = root.AddComponent<LoseView>();
+  ui::Image& bg = root.AddComponent<ui::Image>();  // blocks taps to what lies under it
+  bg.SetColor(kPaper);
+  Node& safe = Fill(root, "SafeArea");
+  safe.AddComponent<SafeArea>();
+  const UiArt& art = UiArt::Get();
+
+  Node& card = Box(safe, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {920, 1240});
+  Card(card, kCard);
+  Label(Box(card, "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -90}, {800, 80}), "Level failed", kBody, kInkSoft);
+  view._descriptionLoseText = &Label(Box(card, "Description", {0.5f, 1}, {0.5f, 0.5f}, {0, -185}, {860, 120}), "", 84, kCoral);
+
+  Node& frame = Box(card, "PictureFrame", {0.5f, 1}, {0.5f, 1}, {0, -270}, {800, 520});
+  Card(frame, kPaper, 28);
+  view._levelPicture = &Icon(Fill(frame, "LevelPicture", 22), nullptr);
+  view._levelPicture->SetEnabled(false);
+
+  view._AddMoves = &MakeButton(card, "AddMoves", {0.5f, 0}, {0, 310}, {620, 150}, kGreen, art.Video,
+                               "+" + std::to_string(kAddMoves) + " Moves", 0.5f);
+  view._homeButton = &MakeButton(card, "Home", {0.5f, 0}, {-160, 120}, {150, 150}, kSky, art.Home);
+  view._restartButton = &MakeButton(card, "Restart", {0.5f, 0}, {160, 120}, {150, 150}, kCoral, art.Restart);
+  view._restartButton->AddListener([&view] { view.RestartClick(); });
+  view._homeButton->AddListener([&view] { view.HomeClick(); });
+  view._AddMoves->AddListener([&view] { view.AddMovesClick(); });
+  root.SetActive(false);
+  return view;
+}
+
+void LoseView::Init(LoseType loseType) {
+  switch (loseType) {
+    case LoseType::NoMoves:
+      _descriptionLoseText->SetText(_noMoves);
+      _AddMoves->GetNode().SetActive(false);
+      break;
+    case LoseType::LimitMoves:
+      _descriptionLoseText->SetText(_limitMovesDescr);
+      _AddMoves->GetNode().SetActive(true);
+      break;
+  }
+}
+
+void LoseView::SetLevelPicture() {
+  GUIIniter* gui = GUIIniter::Instance;
+  SpritePtr picture = gui ? gui->GetTaskView().GetLevelSprite() : nullptr;
+  _levelPicture->SetSprite(picture);
+  _levelPicture->SetEnabled(picture != nullptr);
+}
+
+void LoseView::RestartClick() {
+  GUIIniter* gui = GUIIniter::Instance;
+  if (gui) gui->GetLevelFlow().Call(&LevelFlow::ClearGame);
+  if (AdManager::Instanse) AdManager::Instanse->ShowInterstitial(AdPlacement::kInterLoseLevel);
+  if (onRestartClick) onRestartClick();
+  if (!gui) return;
+  gui->CloseGameView();
+  gui->GetLevelFlow().Call(&LevelFlow::ReplayLevel);
+  gui->CloseLoadView();
+}
+
+void LoseView::HomeClick() {
+  if (AdManager::Instanse) AdManager::Instanse->ShowInterstitial(AdPlacement::kInterLoseLevel);
+  GUIIniter* gui = GUIIniter::Instance;
+  if (!gui) return;
+  gui->CloseGameView();
+  gui->OpenGalleryView();
+  gui->GetLevelFlow().Call(&LevelFlow::ClearGame);
+}
+
+void LoseView::AddMovesClick() {
+  if (!AdManager::Instanse) return;
+  AdManager::Instanse->ShowRewardedVideo(
+      [this] {
+        if (GUIIniter::Instance) GUIIniter::Instance->GetLevelFlow().Call(&LevelFlow::ContinueGame);
+        if (OnAddMoves) OnAddMoves();
+      },
+      AdPlacement::kReward10Moves);
+}
+
+}  // namespace hl

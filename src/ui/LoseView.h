@@ -1,0 +1,56 @@
+#pragma once
+// The lose screen: why the level was lost, the group's picture, replay,
+// home and, when the moves ran out, ten more moves for a rewarded video.
+#include <functional>
+#include <string>
+
+#include "engine/Node.h"
+#include "ui/BaseView.h"
+#include "ui/LoseType.h"
+
+namespace hl {
+
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+
+class LoseView : public BaseView {
+ public:
+  static constexpr int kAddMoves = 10;
+
+  std::function<void()> onRestartClick;
+  // The ten moves were granted.
+  std::function<void()> OnAddMoves;
+
+  // The screen, hidden, filling parent.
+  static LoseView& Create(Node& parent);
+
+  void Init(LoseType loseType);
+  // The picture the goal introduction showed for this level.
+  void SetLevelPicture();
+  void RestartClick();
+  void HomeClick();
+  void AddMovesClick();
+
+  const ui::Text& GetDescriptionLoseText() const { return *_descriptionLoseText; }
+  const ui::Image& GetLevelPicture() const { return *_levelPicture; }
+  ui::Button& GetRestartButton() const { return *_restartButton; }
+  ui::Button& GetHomeButton() const { return *_homeButton; }
+  ui::Button& GetAddMovesButton() const { return *_AddMoves; }
+
+ protected:
+  void Opened() override { SetLevelPicture(); }
+
+ private:
+  ui::Button* _restartButton = nullptr;
+  ui::Button* _homeButton = nullptr;
+  ui::Button* _AddMoves = nullptr;
+  ui::Image* _levelPicture = nullptr;
+  ui::Text* _descriptionLoseText = nullptr;
+  std::string _limitMovesDescr = "Limit Moves";
+  std::string _noMoves = "No Moves";
+};
+
+}  // namespace hl

@@ -1,0 +1,14 @@
+#pragma once
+// One goal of a level: deliver Count dots of Color.
+#include "engine/Types.h"
+#include "ui/ColorType.h"
+
+namespace hl {
+
+struct TaskData {
+  int Count = 0;
+  ::hl::Color Color;
+  ::hl::ColorType ColorType = ::hl::ColorType::Simple;
+};
+
+}  // namespace hl

@@ -1,0 +1,76 @@
+#pragma once
+// The look of every screen around the board: one palette, one set of sizes,
+// and the builders the views are made of. Sizes are reference pixels of the
+// 1080 x 1920 screen; a view made here reads the same at any portrait size.
+#include <string>
+
+#include "engine/Font.h"
+#include "engine/Node.h"
+#include "engine/Texture.h"
+#include "engine/Types.h"
+
+namespace hl {
+
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+
+namespace UiStyle {
+
+constexpr Color Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+
+// Warm paper and ink, with a few bright accents that sit well beside the dots.
+inline constexpr Color kPaper = Rgb(250, 246, 238);
+inline constexpr Color kCard = Rgb(255, 255, 255);
+inline constexpr Color kCardEdge = Rgb(232, 224, 210);
+inline constexpr Color kInk = Rgb(58, 66, 86);
+inline constexpr Color kInkSoft = Rgb(128, 134, 150);
+inline constexpr Color kShade = Rgb(40, 44, 60, 0.6f);  // dims what lies under an overlay
+inline constexpr Color kCoral = Rgb(255, 128, 92);
+inline constexpr Color kGreen = Rgb(84, 190, 130);
+inline constexpr Color kSky = Rgb(86, 160, 226);
+inline constexpr Color kGold = Rgb(255, 196, 54);
+inline constexpr Color kStarSlot = Rgb(226, 218, 202);
+inline constexpr Color kWarn = Rgb(255, 150, 40);
+inline constexpr Color kDanger = Rgb(228, 66, 72);
+inline constexpr Color kTrack = Rgb(236, 229, 216);
+
+// Corner radius of cards and buttons.
+inline constexpr int kRadius = 36;
+// The darker base a button stands on, so it looks pressable.
+inline constexpr float kButtonDepth = 10;
+
+// Font sizes.
+inline constexpr float kSmall = 38;
+inline constexpr float kBody = 46;
+inline constexpr float kTitle = 68;
+inline constexpr float kHuge = 140;
+
+// A darker shade of a colour, for edges and pressed faces.
+Color Darker(Color c, float amount = 0.2f);
+
+// A rectangle under parent: anchored at `anchor` of the parent, its pivot at
+// `pivot`, `pos` from the anchor, `size` across.
+Node& Box(Node& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size);
+// A rectangle filling its parent, inset by `inset` on every side.
+Node& Fill(Node& parent, std::string name, float inset = 0);
+
+// Where a UI node's pivot is on the screen now (its world position, brought
+// up to date with its parents' layout).
+Vec3 ScreenPosition(Node& node);
+
+// A rounded card (nine-sliced); raycast off unless it should block taps.
+ui::Image& Card(Node& node, Color color, int radius = kRadius, bool blocksTaps = false);
+// A plain image of a sprite kept in its aspect.
+ui::Image& Icon(Node& node, SpritePtr sprite, Color tint = Color::White());
+ui::Text& Label(Node& node, std::string text, float size, Color color, TextAnchor align = TextAnchor::MiddleCenter);
+
+// A rounded button on its darker base: the face carries `icon` (centred,
+// `iconScale` of the face's height) and/or `caption`. Pressing darkens the face.
+ui::Button& MakeButton(Node& parent, std::string name, Vec2 anchor, Vec2 pos, Vec2 size, Color face,
+                       SpritePtr icon = nullptr, std::string caption = {}, float iconScale = 0.6f);
+
+}  // namespace UiStyle
+}  // namespace hl

@@ -1,0 +1,74 @@
+#pragma once
+// The win screen: the level, the points counting up while a bar fills, one
+// to three stars popping in, and next, restart and home.
+#include <functional>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/RoutineRunner.h"
+#include "ui/BaseView.h"
+
+namespace hl {
+
+class WinStar;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+
+class WinView : public BaseView {
+ public:
+  static constexpr int kCountSteps = 100;
+  static constexpr float kCountStep = 0.01f, kStarGap = 0.3f;
+
+  std::function<void()> OnCompleteClick;
+  std::function<void()> OnRestartClick;
+
+  // The screen, hidden, filling parent.
+  static WinView& Create(Node& parent);
+
+  int GetPoints() const { return Points; }
+  void SetPoints(int points) { Points = points; }
+  int GetStarsCount() const { return StarsCount; }
+  void SetStarsCount(int stars) { StarsCount = stars; }
+  int GetLevelNum() const { return LevelNum; }
+  void SetLevelNum(int levelNum) { LevelNum = levelNum; }
+
+  void InitializeWinView();
+  void ResetView();
+  void RestartClick();
+  void CompleteClick();
+  void HomeClick();
+
+  const std::vector<WinStar*>& GetWinStars() const { return winStars; }
+  const ui::Image& GetProgressImage() const { return *_progressImage; }
+  const ui::Text& GetPointsValueText() const { return *_pointsValueText; }
+  const ui::Text& GetLevelNumberText() const { return *_levelNumberText; }
+  ui::Button& GetCompleteButton() const { return *_completeButton; }
+  ui::Button& GetHomeButton() const { return *_homeButton; }
+  ui::Button& GetRestartButton() const { return *_restartButton; }
+
+ protected:
+  void Opened() override { InitializeWinView(); }
+  void Closed() override { ResetView(); }
+
+ private:
+  Routine WinViewAnimations();
+  void ShowStars();
+  Routine ShowStarsSmooth();
+
+  ui::Button* _completeButton = nullptr;
+  ui::Button* _homeButton = nullptr;
+  ui::Button* _restartButton = nullptr;
+  ui::Image* _progressImage = nullptr;
+  ui::Text* _pointsValueText = nullptr;
+  ui::Text* _levelNumberText = nullptr;
+  std::vector<WinStar*> winStars;
+  int Points = 0;
+  int StarsCount = 0;
+  int LevelNum = 0;
+  RoutineRunner _routines;
+};
+
+}  // namespace hl

@@ -1,0 +1,331 @@
+// The level flow in the game's own scene: where a launch starts, what losses,
+// wins, skips and restarts store and report, and what follows the last group.
+#include "FlowFixture.h"
+
+#include "board/BoardInputSystem.h"
+#include "flow/SaveComponent.h"
+#include "paint/PaintComponent.h"
+#include "flow/UIProgressData.h"
+
+using namespace hl;
+using namespace hl::test;
+
+namespace {
+
+using Groups = std::vector<std::vector<Step>>;
+const Groups kTwoGroups = {{{0}, {1}}, {{2}, {3}}};
+
+// Plays the stored level after a launch that opened the gallery.
+void Play(GameEntryPoint& flow) { flow.LoadLevel("LevelDataL", 0, false, 0); }
+
+}  // namespace
+
+TEST_F(FlowTest, FirstLaunchPlaysGroupZerosFirstStepWithItsTutorial) {
+  Content({{{0, true}, {0}, {1}}});
+  Launch();
+  EXPECT_EQ(flow_->GetHeadLevelDatas().CurrentLevelNum, 0);
+  EXPECT_FALSE(OnDisk(GameEntryPoint::HEADLEVELDATA));
+  EXPECT_EQ(Engine::GetTargetFrameRate(), 300);
+  EXPECT_FALSE(Input::IsMultiTouchEnabled());
+  ASSERT_EQ(GetBoard().GetLevelDataP(), flow_->GetCurrentHeadLevelData()->GetLevelDataPs()[0]);
+  EXPECT_EQ(flow_->GetCurrentStepId(), 0);
+  EXPECT_EQ(GetBoard().GameState, Board::GameStates::Gameplay);
+  // A tutorial step shows no goal introduction.
+  EXPECT_EQ(Screens(), (std::vector<std::string>{"restart and back buttons wired", "skip button off", "loading view closed",
+                                                 "game view", "level view", "level number 1"}));
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1"}));
+  EXPECT_EQ(SaveComponent::Instance->GetCountGame().LevelCount, 1);
+  EXPECT_TRUE(OnDisk(GameEvents::kRecordFile));
+}
+
+TEST_F(FlowTest, APlayerWhoHasWonBeforeStartsInTheGallery) {
+  Content(kTwoGroups);
+  StoredProgress(0, 1, 2);
+  Launch();
+  EXPECT_EQ(Screens().back(), "gallery");
+  EXPECT_EQ(Playing(), -1);
+  EXPECT_FALSE(OnDisk(GameEvents::kRecordFile));
+  const UIProgressData& ui = flow_->GetUIProgressData();
+  EXPECT_EQ(std::vector<int>({ui.FirstLevelHeadNum, ui.FirstLevelNum, ui.SecondLevelHeadNum, ui.SecondLevelNum}),
+            std::vector<int>({0, 1, 0, 1}));
+  Play(*flow_);
+  Settle();
+  EXPECT_EQ(Playing(), 1);  // the stored level, whatever the button asked for
+}
+
+// Replays after a loss and continues count together per group, survive the
+// app, and from the third on offer the skip button.
+TEST_F(FlowTest, TheThirdReplayOrContinueInAGroupOffersTheSkipAndEveryLaterOneToo) {
+  Content({{{0}, {1}}});
+  Launch();
+  const struct {
+    bool replay;  // else continue
+    bool offered;
+  } losses[] = {{true, false}, {false, false}, {true, true}, {false, true}, {true, true}};
+  for (const auto& l : losses) {
+    const size_t from = log_.size();
+    flow_->LoseGame(LoseType::LimitMoves);
+    EXPECT_FALSE(GetBoard().GetBoardInputSystem().IsGameInputActive());
+    if (l.replay) {
+      flow_->ClearGame();
+      flow_->LoadLevel("LevelDataL", flow_->GetId(), true, 0);
+      Settle();
+    } else {
+      const int moves = GetBoard().GetPaintComponent().GetRemainingMoves();
+      flow_->ContinueGame();
+      EXPECT_TRUE(GetBoard().GetBoardInputSystem().IsGameInputActive());
+      EXPECT_EQ(GetBoard().GetPaintComponent().GetRemainingMoves(), moves + 10);
+    }
+    EXPECT_EQ(flow_->IsSkipOffered(), l.offered) << (l.replay ? "replay" : "continue");
+    EXPECT_TRUE(Said(std::string("skip button ") + (l.offered ? "on" : "off"), from));
+    EXPECT_EQ(Playing(), 0);
+  }
+  EXPECT_EQ(Prefs::App().GetInt("LevelDataL0"), 5);
+
+  // The next level of the group is not offered it until its own first loss,
+  // and the count outlives the app.
+  auto replay = [&] {
+    flow_->LoseGame(LoseType::NoMoves);
+    flow_->ClearGame();
+    flow_->LoadLevel("LevelDataL", 0, true, 0);
+  };
+  flow_->NextLevel();
+  EXPECT_EQ(Playing(), 1);
+  EXPECT_FALSE(flow_->IsSkipOffered());
+  replay();
+  EXPECT_TRUE(flow_->IsSkipOffered());
+  Relaunch();
+  EXPECT_FALSE(flow_->IsSkipOffered());
+  replay();
+  EXPECT_TRUE(flow_->IsSkipOffered());
+  EXPECT_EQ(Playing(), 0);
+}
+
+TEST_F(FlowTest, LossesEaseTheRefillOnlyAboveLevel23) {
+  Content({{{23}, {24}}});
+  for (int level : {0, 1}) {
+    FreshData();
+    StoredProgress(0, level, 23 + level);
+    Relaunch();
+    Play(*flow_);
+    Settle();
+    for (int i = 0; i < 3; ++i) {
+      flow_->LoseGame(LoseType::LimitMoves);
+      flow_->ClearGame();
+      flow_->LoadLevel("LevelDataL", 0, true, 0);
+    }
+    EXPECT_TRUE(flow_->IsSkipOffered());
+    EXPECT_EQ(flow_->WasLose(), level == 1) << "level " << 23 + level;
+  }
+}
+
+TEST_F(FlowTest, AWinStoresTheNextLevelPassingOverTheTutorialStepsOfItsOwnNumber) {
+  const struct {
+    Groups content;
+    int storedLevel;                // the level index played
+    int group, level, levelNum;     // stored after the win
+  } cases[] = {
+      {{{{0}, {1}}, {{2}}}, 1, 1, 0, 3},                          // last step of its group
+      {{{{0}, {1, true}, {1, true}, {1}, {2}}, {{3}}}, 1, 0, 2, 3},  // followed by steps of its number
+      {{{{0}, {1}, {2}}, {{3}}}, 0, 0, 1, 2},
+  };
+  for (const auto& c : cases) {
+    FreshData();
+    Content(c.content);
+    StoredProgress(0, c.storedLevel, 1);
+    Relaunch();
+    Play(*flow_);
+    Settle();
+    const int levelNum = Playing();
+    flow_->WinGame();
+    const HeadLevelDatas stored = ProgressOnDisk();
+    EXPECT_EQ(std::vector<int>({stored.CurrentHeadLevel, stored.CurrentSimpleLevel, stored.CurrentLevelNum}),
+              std::vector<int>({c.group, c.level, c.levelNum}))
+        << "won level " << levelNum;
+    ASSERT_EQ(stored.GetHeadLevelDatas().size(), 1u);
+    const HeadLevelData& group = stored.GetHeadLevelDatas()[0];
+    EXPECT_EQ(int(group.GetSimpleLevelDatas().size()), c.content[0].back().levelNum + 1);
+    const SimpleLevelData& won = group.GetSimpleLevelDatas()[size_t(levelNum)];
+    EXPECT_TRUE(won.IsComplete());
+    EXPECT_EQ(won.GetCountStar(), 1);
+    const UIProgressData ui = Save<UIProgressData>::LoadGame(UIProgressData{}, GameEntryPoint::UIPROGRESSDATA);
+    EXPECT_EQ(std::vector<int>({ui.FirstLevelHeadNum, ui.FirstLevelNum, ui.SecondLevelHeadNum, ui.SecondLevelNum}),
+              std::vector<int>({0, c.storedLevel, c.group, c.level}));
+    EXPECT_FALSE(GetBoard().GetBoardInputSystem().IsGameInputActive());
+    EXPECT_EQ(Screens().back(), "win view");
+    EXPECT_EQ(LevelEvents().back(), "finish " + std::to_string(levelNum + 1) + " win");
+  }
+}
+
+TEST_F(FlowTest, OnceTutorialsAreOffOnlyTheLastStepOfALevelIsPlayed) {
+  const Groups content = {{{0}, {1, true}, {1, true}, {1}, {2}}};
+  for (int ti : {0, 1}) {
+    FreshData();
+    Content(content);
+    Prefs::App().SetInt("TI", ti);
+    Relaunch();
+    flow_->NextLevel();
+    EXPECT_EQ(flow_->GetCurrentStepId(), ti ? 3 : 1) << "TI = " << ti;
+    EXPECT_EQ(Playing(), 1);
+    // Loading that level plays the same step.
+    StoredProgress(0, 1, 2);
+    Relaunch();
+    Play(*flow_);
+    Settle();
+    EXPECT_EQ(flow_->GetCurrentStepId(), ti ? 3 : 1) << "TI = " << ti;
+  }
+}
+
+TEST_F(FlowTest, TutorialStepsFollowEachOtherWithoutReportsOrProgress) {
+  Content({{{0, true}, {0, true}, {0}, {1}}});
+  Launch();
+  for (int step : {1, 2}) {
+    GetBoard().ClearBoard();
+    flow_->WinTutorStep();
+    EXPECT_EQ(flow_->GetCurrentStepId(), step);
+    EXPECT_EQ(GetBoard().GetLevelDataP(), flow_->GetCurrentHeadLevelData()->GetLevelDataPs()[size_t(step)]);
+  }
+  EXPECT_TRUE(Said("goals of level 1"));  // the full level introduces its goals
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1"}));
+  EXPECT_FALSE(OnDisk(GameEntryPoint::HEADLEVELDATA));
+}
+
+TEST_F(FlowTest, RestartIsRefusedDuringTheWinSequenceAndReplaysTheLevelData) {
+  Content({{{0}}});
+  Launch();
+  const LevelDataPPtr level = GetBoard().GetLevelDataP();
+  const int code = level->GetBoardMap().GetCode(0, 0);
+  GetBoard().CorrectingMainPam({{0, 0}}, false, 0);
+  ASSERT_NE(&GetBoard().GetBoardMap(), &level->GetBoardMap());
+
+  GetBoard().GameState = Board::GameStates::PlayFinishAnimation;
+  flow_->Restart();
+  EXPECT_EQ(GetBoard().GameState, Board::GameStates::PlayFinishAnimation);
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1"}));
+
+  GetBoard().GameState = Board::GameStates::Gameplay;
+  flow_->Restart();
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1", "finish 1 restart"}));
+  EXPECT_EQ(GetBoard().GetLevelDataP(), level);
+  EXPECT_EQ(&GetBoard().GetBoardMap(), &level->GetBoardMap());
+  EXPECT_EQ(GetBoard().GetBoardMap().GetCode(0, 0), code);
+  EXPECT_EQ(GetBoard().GameState, Board::GameStates::Gameplay);
+  EXPECT_FALSE(OnDisk(GameEvents::kRecordFile));  // a restart is not a new start
+}
+
+TEST_F(FlowTest, ACheatStartStoresNoProgressAndLeavesTutorialsOn) {
+  Content({{{0}, {1}}, {{2}, {3, true}, {3}}});
+  Launch();
+  const std::string before = log_;
+  flow_->SetStartType(StartType::CheatsFrom);
+  flow_->LoadFromeCheat("Level", 3);
+  Settle();
+  EXPECT_EQ(Playing(), 3);
+  EXPECT_EQ(flow_->GetId(), 1);
+  EXPECT_EQ(flow_->GetCurrentStepId(), 1);  // the level's first step
+  for (const char* line : {"0 <= N 0 ||| Num = 2", "1 <= N 1 ||| Num = 3", "Level ID = 3", "_currentStepID ID = 1"})
+    EXPECT_TRUE(Said(line, before.size())) << line;
+  GetBoard().ClearBoard();
+  flow_->WinTutorStep();
+  flow_->WinGame();  // the last step of the last group
+  EXPECT_FALSE(OnDisk(GameEntryPoint::HEADLEVELDATA));
+  EXPECT_FALSE(OnDisk(GameEntryPoint::UIPROGRESSDATA));
+  EXPECT_EQ(Prefs::App().GetInt("TI"), 0);
+  EXPECT_EQ(flow_->GetHeadLevelDatas().CurrentLevelNum, 0);
+}
+
+// "skip" is reported against the skipped level, before the next one starts,
+// so the next level's unfinished-level record stays on disk.
+TEST_F(FlowTest, ASkipIsReportedForTheSkippedLevelBeforeTheNextStarts) {
+  Content({{{0}, {1}}, {{2}}});
+  Launch();
+  GetBoard().ClearBoard();
+  flow_->SkipLevelView();
+  EXPECT_EQ(Playing(), 1);
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1", "finish 1 skip", "start 2"}));
+  ASSERT_TRUE(OnDisk(GameEvents::kRecordFile));
+  EXPECT_EQ(Save<FinishLevelData>::LoadGame(FinishLevelData{}, GameEvents::kRecordFile).LevelNumber, 2);
+  const HeadLevelDatas stored = ProgressOnDisk();
+  EXPECT_EQ(stored.CurrentSimpleLevel, 1);
+  const SimpleLevelData& skipped = stored.GetHeadLevelDatas()[0].GetSimpleLevelDatas()[0];
+  EXPECT_TRUE(skipped.IsComplete());
+  EXPECT_EQ(skipped.GetCountStar(), 0);  // skipping earns no stars
+
+  // Past the group the next group loads from the stored progress.
+  GetBoard().ClearBoard();
+  flow_->SkipLevelView();
+  Settle();
+  EXPECT_EQ(Playing(), 2);
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1", "finish 1 skip", "start 2", "finish 2 skip", "start 3"}));
+}
+
+// Past the last picture the gallery shows them all, and the play button and
+// the level map replay levels without moving the player back.
+TEST_F(FlowTest, AfterTheLastGroupTheGalleryOpensAndLevelsAreReplayed) {
+  Content(kTwoGroups);
+  StoredProgress(1, 1, 3);
+  Launch();
+  Play(*flow_);
+  Settle();
+  ASSERT_EQ(Playing(), 3);
+  flow_->WinGame();
+  EXPECT_EQ(Prefs::App().GetInt("TI"), 1);
+  EXPECT_TRUE(flow_->IsContentFinished());
+  size_t from = log_.size();
+  flow_->NextLevel();
+  Settle();
+  EXPECT_EQ(Screens(from), (std::vector<std::string>{"game view closed", "loading view", "loading view closed", "gallery"}));
+  EXPECT_EQ(Playing(), -1);
+
+  const struct {
+    int id, level;   // what the button asks for
+    int playing;
+  } asks[] = {{2, 0, 0}, {1, 0, 2}, {0, 1, 1}, {-1, 0, 0}};
+  for (const auto& a : asks) {
+    flow_->LoadLevel("LevelDataL", a.id, false, a.level);
+    Settle();
+    EXPECT_EQ(Playing(), a.playing) << "asked for group " << a.id << " level " << a.level;
+  }
+  flow_->WinGame();
+  const HeadLevelDatas stored = ProgressOnDisk();
+  EXPECT_EQ(std::vector<int>({stored.CurrentHeadLevel, stored.CurrentSimpleLevel, stored.CurrentLevelNum}),
+            std::vector<int>({2, 0, 5}));
+  EXPECT_TRUE(stored.GetHeadLevelDatas().back().GetSimpleLevelDatas()[0].IsComplete());
+  flow_->NextLevel();  // replays go on through the groups
+  Settle();
+  EXPECT_EQ(Playing(), 1);
+
+  Relaunch();
+  EXPECT_EQ(Screens().back(), "gallery");
+}
+
+TEST_F(FlowTest, AFailedLoadGoesBackToTheGallery) {
+  Content(kTwoGroups);
+  std::filesystem::remove_all(dir_ / "assets" / "LevelDataL1");
+  StoredProgress(1, 0, 3);
+  Launch();
+  size_t from = log_.size();
+  Play(*flow_);
+  Settle();
+  EXPECT_TRUE(Said("cannot load LevelDataL1", from));
+  EXPECT_EQ(Screens(from).back(), "gallery");
+  EXPECT_EQ(Playing(), -1);
+
+  from = log_.size();
+  flow_->SetStartType(StartType::CheatsFrom);
+  flow_->LoadFromeCheat("Level", 9);
+  Settle();
+  EXPECT_TRUE(Said("cannot load Level9", from));
+  EXPECT_EQ(Screens(from).back(), "gallery");
+}
+
+TEST_F(FlowTest, BackClearsTheBoardForTheGallery) {
+  Content(kTwoGroups);
+  Launch();
+  ASSERT_EQ(Playing(), 0);
+  flow_->Back();
+  EXPECT_EQ(Screens().back(), "gallery");
+  EXPECT_EQ(GetBoard().GameState, Board::GameStates::FinishLevel);
+  Frame();
+  EXPECT_TRUE(GetBoard().GetCellsAnchor().GetChildren().empty());
+}

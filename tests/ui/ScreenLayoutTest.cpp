@@ -1,0 +1,105 @@
+// Every screen at the two phone sizes: its buttons lie on the screen, apart
+// from each other, and large enough for a thumb; its texts fit their boxes.
+// With HUELOOP_SHOTS set, each screen is also written there as a PNG.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Font.h"
+#include "engine/ui/Text.h"
+#include "ScreensFixture.h"
+#include "ui/LoseView.h"
+
+namespace hl::test {
+namespace {
+
+struct Size {
+  int w, h;
+};
+
+class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface<Size> {
+ protected:
+  void SetUp() override { Build(GetParam().w, GetParam().h); }
+
+  std::string Name(const std::string& screen) const {
+    return screen + "_" + std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h);
+  }
+
+  // Buttons and texts that are on the screen now, checked as a player sees them.
+  void CheckLayout(const std::string& screen) {
+    std::vector<std::pair<std::string, Rect>> buttons;
+    const float thumb = 0.06f * float(Screen::Height());  // about 7 mm on a phone
+    scene.Root().Visit([&](Node& n) {
+      if (!n.IsActiveInHierarchy()) return;
+      if (n.GetComponent<ui::Button>() && n.GetName() != "TaskView") {
+        const Rect r = ui::RectTransform::Of(n).GetScreenRect();
+        EXPECT_GE(r.x, 0) << screen << ": " << n.GetName() << " leaves the screen";
+        EXPECT_GE(r.y, 0) << screen << ": " << n.GetName() << " leaves the screen";
+        EXPECT_LE(r.x + r.w, float(Screen::Width()) + 0.5f) << screen << ": " << n.GetName() << " leaves the screen";
+        EXPECT_LE(r.y + r.h, float(Screen::Height()) + 0.5f) << screen << ": " << n.GetName() << " leaves the screen";
+        EXPECT_GE(std::min(r.w, r.h), thumb) << screen << ": " << n.GetName() << " is too small to tap";
+        for (const auto& [other, o] : buttons)
+          EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h)
+              << screen << ": " << n.GetName() << " overlaps " << other;
+        buttons.emplace_back(n.GetName(), r);
+      }
+      if (auto* t = n.GetComponent<ui::Text>(); t && !t->GetText().empty() && !t->GetWrap()) {
+        const Vec2 box = ui::RectTransform::Of(n).GetSize();
+        const Vec2 ink = t->GetPreferredSize();
+        EXPECT_LE(ink.x, box.x + 1) << screen << ": \"" << t->GetText() << "\" is wider than its box";
+        EXPECT_GE(t->GetFontSize() * ui::RectTransform::Of(n).GetNode().GetLossyScale().y, 16)
+            << screen << ": \"" << t->GetText() << "\" is too small to read";
+      }
+    });
+    EXPECT_FALSE(buttons.empty()) << screen << ": nothing to tap";
+    EXPECT_TRUE(Shot(Name(screen))) << screen << ": no frame drawn";
+  }
+};
+
+TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
+  ASSERT_FALSE(Font::Path().empty()) << "no font on this machine";
+  const HeadLevelDataPPtr group = Group(0);
+  const LevelDataPPtr level = group->GetLevelDataPs().front();
+  StartLevel(*group, level);
+  Frames(2);
+  CheckLayout("intro");
+
+  Tap(Intro().GetContinueButton());
+  Seconds(1.5f);
+  ASSERT_FALSE(Intro().IsOpen());
+  Level().ChangeColorInfo(level->GetColorModel().front().Color, 0);
+  Level().ChangeMOveInfo(4);
+  Level().SetActiveSkipButton(true);
+  Seconds(0.6f);
+  CheckLayout("level");
+
+  Level().SetTopTutor("Join three dots of one colour");
+  Level().SetBotTutor("Lift your finger to let them fly");
+  Level().SetActiveUIElemrnts(false);
+  Frames(1);
+  CheckLayout("tutorial");
+
+  Win().SetPoints(1400);
+  Win().SetStarsCount(2);
+  gui->OpenWinView();
+  Seconds(2.5f);
+  CheckLayout("win");
+
+  for (LoseType why : {LoseType::LimitMoves, LoseType::NoMoves}) {
+    gui->OpenLoseView(why);
+    Frames(2);
+    CheckLayout(why == LoseType::LimitMoves ? "lose_limit" : "lose_nomoves");
+  }
+
+  gui->OpenLoadingView();
+  Seconds(0.4f);
+  EXPECT_TRUE(Shot(Name("loading")));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenLayout, ::testing::Values(Size{1080, 1920}, Size{540, 960}),
+                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+
+}  // namespace
+}  // namespace hl::test
