@@ -19,6 +19,11 @@
 #include "services/AttributionIniter.h"
 #include "services/EventManager.h"
 #include "services/SocialSdkManager.h"
+#include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
+#include "ui/LoseView.h"
+#include "ui/PlacementComponent.h"
+#include "ui/WinView.h"
 
 namespace hl {
 namespace {
@@ -75,7 +80,9 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   Node& canvas = root.CreateChild("Canvas");
   canvas.AddComponent<ui::Canvas>();
   AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
-  Board& board = Board::Create(root, CellArt::Make(), scaler);
+  Node& gameView = root.CreateChild("Game");  // the play area, switched off between levels
+  Board& board = Board::Create(gameView, CellArt::Make(), scaler);
+  GUIIniter::Create(canvas, gameView, &scaler, &board);
 
   Node& flow = root.CreateChild("GameEntryPoint");
   flow.AddComponent<Loader>(assets);
@@ -86,6 +93,18 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   GameEntryPoint& entry = flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
   board.GetPaintComponent().SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
   return entry;
+}
+
+std::string GameScene::CurrentView() {
+  const GUIIniter* gui = GUIIniter::Instance;
+  if (!gui) return "none";
+  const BaseView* view = gui->GetCurrentView();
+  if (gui->GetPlacementComponent().GetPlacementType() == PlacementType::Gallery && view == gui->GetGalleryView())
+    return "gallery";
+  if (view == &gui->GetLevelView()) return "level";
+  if (view == &gui->GetWinView()) return "win";
+  if (view == &gui->GetLoseView()) return "lose";
+  return "none";
 }
 
 }  // namespace hl
