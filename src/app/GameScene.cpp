@@ -23,6 +23,7 @@
 #include "ui/LevelView.h"
 #include "ui/LoseView.h"
 #include "ui/PlacementComponent.h"
+#include "ui/TaskView.h"
 #include "ui/WinView.h"
 
 namespace hl {
@@ -65,6 +66,25 @@ struct PictureFlowOfGame : Component, PictureFlow {
   GameEntryPoint& flow;
 };
 
+// The screens as the picture sees them.
+struct PictureViewsOfGame : Component, PictureViews {
+  explicit PictureViewsOfGame(GUIIniter& gui) : gui(gui) {}
+  void InitializationColorInfoPanel(int countColorInfoCopmonents, const std::vector<Color>& colors,
+                                    const std::vector<int>& counts, const std::vector<ColorType>& colorTypes) override {
+    gui.GetLevelView().InitializationColorInfoPanel(countColorInfoCopmonents, colors, counts, colorTypes);
+  }
+  void ChangeColorInfo(const Color& color, int count) override { gui.GetLevelView().ChangeColorInfo(color, count); }
+  void ChangeMOveInfo(int value) override { gui.GetLevelView().ChangeMOveInfo(value); }
+  void SetActiveSkipButton(bool value) override { gui.GetLevelView().SetActiveSkipButton(value); }
+  void OpenLevelView() override { gui.OpenLevelView(); }
+  void SetPicture(const SpritePtr& levelPicture, bool screen) override { gui.GetTaskView().SetPicture(levelPicture, screen); }
+  void SetAnnimSettings(Vec3 endPicturePos, Vec3 leftBoatAnchorPoint, Vec3 rightBoatAnchorPoint,
+                        std::function<void()> completeCB) override {
+    gui.GetTaskView().SetAnnimSettings(endPicturePos, leftBoatAnchorPoint, rightBoatAnchorPoint, std::move(completeCB));
+  }
+  GUIIniter& gui;
+};
+
 }  // namespace
 
 GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics) {
@@ -82,7 +102,10 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
   Node& gameView = root.CreateChild("Game");  // the play area, switched off between levels
   Board& board = Board::Create(gameView, CellArt::Make(), scaler);
-  GUIIniter::Create(canvas, gameView, &scaler, &board);
+  GUIIniter& gui = GUIIniter::Create(canvas, gameView, &scaler, &board);
+  PaintComponent& paint = board.GetPaintComponent();
+  paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));
+  gui.GetLevelView().OnSkipClick = [&paint] { paint.ScreenSkiplevel(); };
 
   Node& flow = root.CreateChild("GameEntryPoint");
   flow.AddComponent<Loader>(assets);
@@ -91,7 +114,7 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   flow.AddComponent<CourotineManager>();
   ScreenComponent::Create(root);
   GameEntryPoint& entry = flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
-  board.GetPaintComponent().SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
+  paint.SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
   return entry;
 }
 

@@ -392,11 +392,6 @@ void GameEntryPoint::WireButtons() {
   gui.GetLevelView().OnRestartClick = [this] { Restart(); };
   gui.GetWinView().OnRestartClick = [this] { Restart(); };
   gui.GetLevelView().OnBackClick = [this] { Back(); };
-  LevelFlow& flow = gui.GetLevelFlow();
-  flow.ClearGame = [this] { ClearGame(); };
-  flow.NextLevel = [this] { NextLevel(); };
-  flow.ReplayLevel = [this] { LoadLevel(std::string(kGroupAssetId), _id, true, 0); };
-  flow.ContinueGame = [this] { ContinueGame(); };
 }
 
 void GameEntryPoint::OpenGoals(const LevelDataP& level) {

@@ -11,7 +11,7 @@
 #include "flow/HeadLevelDataP.h"
 #include "flow/HeadLevelDatas.h"
 #include "flow/UIProgressData.h"
-#include "ui/LoseType.h"
+#include "flow/LoseType.h"
 
 namespace hl {
 
@@ -115,7 +115,7 @@ class GameEntryPoint : public Component {
   // The last step of the run of steps that share `step`'s level number.
   int LastStepOfRun(int step) const;
 
-  // The screens' buttons and the end-of-level views call the flow.
+  // The restart and back buttons call the flow.
   void WireButtons();
   // The goal introduction: task view, its goals, and the level screen's HUD.
   void OpenGoals(const LevelDataP& level);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "PaintFixture.h"
+#include "board/BoardInputSystem.h"
 #include "engine/Backend.h"
 #include "engine/FrameLoop.h"
 #include "engine/MeshRenderer.h"
@@ -138,6 +139,8 @@ TEST_F(PictureScenario, ReleasedDotsPaintTheLevelsPartsAndTheFinishedPictureIsSh
   flow.group = group;
   flow.step = kStep;
   board->Initialization(nullptr, group->GetLevelDataPs()[kStep]);
+  // Nobody touches the board here: its idle hint would draw over it.
+  board->GetBoardInputSystem().ActiveGameInputSystem(false);
   const TexturePtr before = Shot("picture0-start");
   ASSERT_TRUE(before);
 
