@@ -246,8 +246,9 @@ TEST_F(FlowTest, ACheatStartStoresNoProgressAndLeavesTutorialsOn) {
 TEST_F(FlowTest, ASkipIsReportedForTheSkippedLevelBeforeTheNextStarts) {
   Content({{{0}, {1}}, {{2}}});
   Launch();
-  GetBoard().ClearBoard();
-  flow_->SkipLevelView();
+  Gui().GetWinView().SetStarsCount(3);  // what an earlier win left there
+  Gui().GetLevelView().Skip();          // the picture completes itself, then the flow moves on
+  for (int i = 0; i < 30; ++i) Frame();
   EXPECT_EQ(Playing(), 1);
   EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1", "finish 1 skip", "start 2"}));
   ASSERT_TRUE(OnDisk(GameEvents::kRecordFile));
