@@ -79,7 +79,6 @@ TEST_F(FlowTest, TheThirdReplayOrContinueInAGroupOffersTheSkipAndEveryLaterOneTo
       EXPECT_TRUE(GetBoard().GetBoardInputSystem().IsGameInputActive());
       EXPECT_EQ(GetBoard().GetPaintComponent().GetRemainingMoves(), moves + 10);
     }
-    EXPECT_EQ(flow_->IsSkipOffered(), l.offered) << (l.replay ? "replay" : "continue");
     EXPECT_EQ(SkipShown(), l.offered) << (l.replay ? "replay" : "continue");
     EXPECT_EQ(View(), "level");
     EXPECT_EQ(Playing(), 0);
@@ -118,7 +117,7 @@ TEST_F(FlowTest, LossesEaseTheRefillOnlyAboveLevel23) {
       flow_->ClearGame();
       flow_->LoadLevel("LevelDataL", 0, true, 0);
     }
-    EXPECT_TRUE(flow_->IsSkipOffered());
+    EXPECT_TRUE(SkipShown());
     EXPECT_EQ(flow_->WasLose(), level == 1) << "level " << 23 + level;
   }
 }
