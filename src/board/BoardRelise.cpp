@@ -2,6 +2,7 @@
 // leave at the bottom.
 #include "board/Board.h"
 #include "board/BoardUnionComponent.h"
+#include "board/GlassBoard.h"
 
 namespace hl {
 
@@ -22,8 +23,7 @@ bool Breaks(CellStatus status, GridPos side) {
 
 }  // namespace
 
-// Until the board has glass, nothing breaks here.
-void Board::TryHitGlassCells(const std::vector<GridPos>&) {}
+void Board::TryHitGlassCells(const std::vector<GridPos>& cells) { _glassBoard->TryHitGlassCells(cells); }
 
 std::vector<GridPos> Board::TryHitDestructibleBlock(const std::vector<GridPos>& cells) {
   static constexpr GridPos kSides[4] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};  // below, left, above, right

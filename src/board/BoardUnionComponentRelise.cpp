@@ -6,6 +6,7 @@
 #include "board/BoardUnionComponent.h"
 #include "paint/PaintComponent.h"
 #include "board/PointsCalculator.h"
+#include "board/WaterBoarder.h"
 #include "engine/LineRenderer.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
@@ -227,9 +228,10 @@ void BoardUnionComponent::HitStep(GridPos position, std::vector<GridPos>& cleare
   }
 }
 
-// Until the board has water, nothing floods.
-void BoardUnionComponent::MoveWater(const std::vector<GridPos>&, std::function<void(bool)> continuation, bool levelComplete) {
-  continuation(levelComplete);
+void BoardUnionComponent::MoveWater(const std::vector<GridPos>& cleared, std::function<void(bool)> continuation, bool levelComplete) {
+  WaterBoarder& water = _board->GetWaterBoard();
+  if (water.Avaible()) water.CalculateNewWaterPosition(cleared, std::move(continuation), levelComplete);
+  else continuation(levelComplete);
 }
 
 void BoardUnionComponent::RealiseAnchorCells(const std::vector<CellRef>& anchors, std::function<void()> callBackRefill) {
