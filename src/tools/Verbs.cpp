@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -20,6 +21,7 @@
 #include "flow/AssetIO.h"
 #include "tools/BenchWindow.h"
 #include "tools/ContentBuild.h"
+#include "tools/HexColor.h"
 #include "tools/LevelCreator.h"
 #include "tools/LevelGenerator.h"
 #include "tools/PartNode.h"
@@ -235,10 +237,9 @@ void AddToolVerbs(CLI::App& app) {
 }
 
 Color ParseColor(const std::string& hex) {
-  const bool ok = hex.size() == 7 && hex[0] == '#' && std::all_of(hex.begin() + 1, hex.end(), ::isxdigit);
-  if (!ok) throw std::runtime_error("--color: \"" + hex + "\" is not a colour like \"#d94033\"");
-  const unsigned v = unsigned(std::stoul(hex.substr(1), nullptr, 16));
-  return {float(v >> 16) / 255.0f, float((v >> 8) & 255) / 255.0f, float(v & 255) / 255.0f, 1};
+  const std::optional<Color> color = HexColor(hex);
+  if (!color) throw std::runtime_error("--color: \"" + hex + "\" is not a colour like \"#d94033\"");
+  return *color;
 }
 
 constexpr int kPointPixels = 10, kPainterPixels = 24;
