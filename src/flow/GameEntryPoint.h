@@ -10,8 +10,8 @@
 #include "engine/RoutineRunner.h"
 #include "flow/HeadLevelDataP.h"
 #include "flow/HeadLevelDatas.h"
-#include "flow/UIProgressData.h"
 #include "flow/LoseType.h"
+#include "flow/UIProgressData.h"
 
 namespace hl {
 
