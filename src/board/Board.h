@@ -17,13 +17,16 @@ namespace hl {
 class AdaptiveBoardScaler;
 class BoardInputSystem;
 class BoardUnionComponent;
+class BoostFactory;
 class CellSpawner;
 class CellSprites;
 class GameEntryPoint;
+class GlassBoard;
 class PaintComponent;
 class SoftTutorial;
 class TeleportComponent;
 class TutorLine;
+class WaterBoarder;
 struct CellArt;
 
 class Board : public Component {
@@ -61,6 +64,9 @@ class Board : public Component {
   BoardInputSystem& GetBoardInputSystem() const { return *_boardInputSystem; }
   SoftTutorial& GetSoftTutorial() const { return *_softTutorial; }
   TutorLine& GetTutorLine() const { return *_tutorLine; }
+  WaterBoarder& GetWaterBoard() const { return *_waterBoard; }
+  GlassBoard& GetGlassBoard() const { return *_glassBoard; }
+  BoostFactory& GetBoostFactory() const { return *_boostFactory; }
   const Grid<CellRef>& GetCells() const { return _cells; }
   const Grid<Vec3>& GetCellsPositonsMap() const { return _cellsPositonsMap; }
   int GetBoardWidth() const { return _boardWidth; }
@@ -74,6 +80,8 @@ class Board : public Component {
   Node& GetCellsAnchor() const { return *_cellsAnchor; }
   // The cell at column x, row y, or nullptr (off the board, a hole, or gone).
   Cell* GetCell(int x, int y) const { return _cells.Contains(y, x) ? _cells(y, x).Get() : nullptr; }
+  // The shuffle deals a dot onto another place.
+  void SetCellAt(GridPos place, Cell& cell) { _cells(place.y, place.x) = &cell; }
 
   // Ordinary colour number of a dot colour (its colour-blind shape), -1 for
   // any other colour.
@@ -122,6 +130,9 @@ class Board : public Component {
   float _offset = 1;
   TutorLine* _tutorLine = nullptr;
   SoftTutorial* _softTutorial = nullptr;
+  BoostFactory* _boostFactory = nullptr;
+  GlassBoard* _glassBoard = nullptr;
+  WaterBoarder* _waterBoard = nullptr;
   Grid<CellRef> _cells;
   Grid<Vec3> _cellsPositonsMap;
   std::vector<CellRef> _anchores;
