@@ -90,7 +90,13 @@ void ReplaceGroup(const fs::path& assets, const HeadLevelDataP& group) {
   const std::string id = AssetIO::HeadLevelDataId(group.GetLevelId());
   const fs::path old = assets / (id + ".old-" + tag);
   if (fs::exists(assets / id)) fs::rename(assets / id, old);
-  fs::rename(temp / id, assets / id);
+  try {
+    fs::rename(temp / id, assets / id);
+  } catch (...) {
+    if (fs::exists(old)) fs::rename(old, assets / id);
+    fs::remove_all(temp);
+    throw;
+  }
   for (const auto& link : fs::directory_iterator(temp)) fs::rename(link.path(), assets / link.path().filename());
   fs::remove_all(old);
   fs::remove_all(temp);
