@@ -239,9 +239,7 @@ void Board::TryRemoveCellFromUnion(Cell& cell) {
   _boardUnionComponent->RemoveLastDot(cell, cell.GetNode().GetWorldPosition() - Vec3{0, 0, 0.1f});
 }
 
-// The release seam: until chains are released into the picture, lifting the
-// finger gives the chain's dots back to the board.
-void Board::ReliseCells() { _boardUnionComponent->ReturnUnionDots(); }
+void Board::ReliseCells() { _boardUnionComponent->ReliseUnionDots(false, true, nullptr); }
 
 Color Board::GetColorById(int colorId, bool& isAnchor) const { return _paintComponent->GetColorById(colorId, isAnchor); }
 
@@ -265,15 +263,12 @@ Vec3 Board::GetMoveCounterWorldPoint() const {
   const AdaptiveBoardScaler& a = *_adaptiveBoardScaler;
   return a.GetPictureCenter() + Vec3{0, a.GetPictureH() / 2, 0};
 }
-void Board::PushEndTrail(Vec3, Cell&) {}
-void Board::AddEndPoint() {}
 void Board::InitBoostsAndHint() {
   _boostFactory->Init();
   _softTutorial->Init();
 }
 void Board::HideTutorLine() { _tutorLine->Active(false); }
 void Board::InitPaint() { _paintComponent->Initialization(_currentLevelDataP, *this); }
-void Board::InitPathMatrix() {}
 void Board::InitObstacles() {
   const LevelDataP& level = *_currentLevelDataP;
   if (const auto& glass = level.GetGlassBoardData())
@@ -294,7 +289,6 @@ void Board::InitObstacles() {
   }
 }
 void Board::StartTutorial() {}
-void Board::FillEmpty(bool, int) {}
 void Board::ClearPlaySubsystems() {
   _boostFactory->Clear();
   _softTutorial->Clear();
@@ -307,6 +301,7 @@ void Board::ClearLevelSubsystems() {
   _waterBoard->Clear();
   _paintComponent->Clear();
   _tutorLine->Active(false);  // also a line a tutorial step left running
+  _paintComponent->Clear();
 }
 
 }  // namespace hl

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/BoardInputSystem.h"
+#include "board/BoardUnionComponent.h"
 #include "board/BoostFactory.h"
 #include "board/Cell.h"
 #include "services/AdManager.h"
@@ -94,10 +95,14 @@ void BoostBase::ShowCount() const {
 
 void BoostBase::SaveCount() const { boostFactory->ChangeBoostsData(boostType, _boostCount); }
 
-// --- Seams: the chain release, until it is there ---
+// --- Through the chain release: no move cost, done at the end of the refill ---
 
-void BoostBase::ReliseDot(Cell&, std::function<void()> done) { done(); }
-void BoostBase::ReliseDots(const std::vector<Cell*>&, std::function<void()> done) { done(); }
-void BoostBase::ReliseBottomAnchors() {}
+void BoostBase::ReliseDot(Cell& cell, std::function<void()> done) {
+  GetBoard().GetBoardUnionComponent().AddDotWithRemove(cell, std::move(done));
+}
+void BoostBase::ReliseDots(const std::vector<Cell*>& cells, std::function<void()> done) {
+  GetBoard().GetBoardUnionComponent().AddDotsWithRemove(cells, std::move(done));
+}
+void BoostBase::ReliseBottomAnchors() { GetBoard().CheckForAnchorZeroPositions(nullptr); }
 
 }  // namespace hl
