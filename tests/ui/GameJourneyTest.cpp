@@ -214,7 +214,8 @@ TEST_F(GameJourney, PlayedWithTheFingerFromTheGoalsToAWinALossAndARestart) {
   LoseView& lose = gui->GetLoseView();
   TaskView& intro = gui->GetTaskView();
 
-  // The first level teaches without goals; it is played until the goals of a level show.
+  // The first level starts with a tutorial step, which has no goal introduction;
+  // play goes on until a level opens with its goals.
   for (int round = 0; round < 4 && !intro.IsOpen(); ++round) {
     if (GameScene::CurrentView() == "win") {
       Tap(win.GetCompleteButton());
