@@ -9,16 +9,13 @@
 #include "app/GameScene.h"
 #include "board/Board.h"
 #include "engine/Backend.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
 #include "engine/Input.h"
 #include "engine/Png.h"
 #include "engine/Random.h"
-#include "engine/RenderSystem.h"
-#include "engine/Routines.h"
 #include "engine/ReplayRecorder.h"
-#include "engine/Screen.h"
+#include "engine/SceneLoop.h"
 #include "engine/ScreenCapture.h"
 #include "engine/Script.h"
 #include "engine/Store.h"
@@ -167,10 +164,7 @@ int App::Run() {
     return 1;
   }
   loop_ = std::make_unique<FrameLoop>(*backend_, scene_);
-  loop_->On(FramePhase::Update, Routines::Update);
-  loop_->On(FramePhase::Tweens, Tweens::Update);
-  loop_->On(FramePhase::EndOfFrame, Routines::EndOfFrame);
-  loop_->SetDrawHook([this](SDL_Renderer* r, int w, int h) { RenderSystem::Draw(r, scene_, Camera::Main(), w, h); });
+  SceneLoop::Wire(*loop_, scene_);
 
   ReplayRecorder recorder;
   if (!options_.record.empty()) {
@@ -180,14 +174,8 @@ int App::Run() {
     }
     loop_->SetRecorder(&recorder);
   }
-  if (script) {
-    // Without --frames a headless run ends with its script.
-    const bool untilDone = headless && options_.frames == 0;
-    loop_->AddInputSource([&, untilDone](std::vector<InputEvent>& out) {
-      bool go = script->Feed(Time::FrameCount(), Time::UnscaledTimeSinceStart(), Vec2{float(Screen::Width()), float(Screen::Height())}, out);
-      return go && !(untilDone && script->Done());
-    });
-  }
+  // Without --frames a headless run ends with its script.
+  if (script) SceneLoop::AddScript(*loop_, *script, headless && options_.frames == 0);
 
   AddState("frames", [] { return std::to_string(Time::FrameCount()); });
   AddState("seed", [seed] { return std::to_string(seed); });

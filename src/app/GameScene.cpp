@@ -12,6 +12,8 @@
 #include "flow/GameEntryPoint.h"
 #include "flow/Loader.h"
 #include "flow/SaveComponent.h"
+#include "paint/PaintComponent.h"
+#include "paint/ScreenComponent.h"
 #include "services/AdManager.h"
 #include "services/AdNetworkIniter.h"
 #include "services/AttributionIniter.h"
@@ -45,6 +47,19 @@ void BuildServices(Node& root, bool analytics) {
   services.AddComponent<SocialSdkManager>();
 }
 
+// The level flow as the picture sees it.
+struct PictureFlowOfGame : Component, PictureFlow {
+  explicit PictureFlowOfGame(GameEntryPoint& flow) : flow(flow) {}
+  HeadLevelDataPPtr GetCurrentHeadLevelData() const override { return flow.GetCurrentHeadLevelData(); }
+  int GetCurrentStepId() const override { return flow.GetCurrentStepId(); }
+  bool WasLose() const override { return flow.WasLose(); }
+  bool IsNormalStart() const override { return flow.GetStartType() == StartType::Normal; }
+  void WinGame() override { flow.WinGame(); }
+  void SkipLevelView() override { flow.SkipLevelView(); }
+  void WinTutorStep() override { flow.WinTutorStep(); }
+  GameEntryPoint& flow;
+};
+
 }  // namespace
 
 GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics) {
@@ -67,7 +82,10 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   flow.AddComponent<SaveComponent>();
   BuildServices(root, analytics);
   flow.AddComponent<CourotineManager>();
-  return flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
+  ScreenComponent::Create(root);
+  GameEntryPoint& entry = flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
+  board.GetPaintComponent().SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
+  return entry;
 }
 
 }  // namespace hl

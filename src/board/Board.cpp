@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Tweens.h"
 #include "flow/ColorModel.h"
+#include "paint/PaintComponent.h"
 #include "tutorial/SoftTutorial.h"
 #include "tutorial/TutorLine.h"
 
@@ -39,6 +40,7 @@ Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveB
   board._tutorLine = &TutorLine::Create(node, board);
   board._softTutorial = &node.AddComponent<SoftTutorial>(board, *board._tutorLine);
   board._teleportComponent = &TeleportComponent::Create(node, *art);
+  board._paintComponent = &PaintComponent::Create(node, scaler);
   return board;
 }
 
@@ -235,19 +237,9 @@ void Board::TryRemoveCellFromUnion(Cell& cell) {
 // finger gives the chain's dots back to the board.
 void Board::ReliseCells() { _boardUnionComponent->ReturnUnionDots(); }
 
-// Until the picture side hands out colours, they come from the level's list.
-Color Board::GetColorById(int colorId, bool& isAnchor) const {
-  const int entry = OrdinaryColorEntry(*_colorModels, colorId);
-  isAnchor = entry >= 0 && (*_colorModels)[size_t(entry)].IsAnchor;
-  return entry >= 0 ? (*_colorModels)[size_t(entry)].Color : Color::White();
-}
+Color Board::GetColorById(int colorId, bool& isAnchor) const { return _paintComponent->GetColorById(colorId, isAnchor); }
 
-Color Board::GetColorForOther(CellStatus cellStatus) const {
-  if (cellStatus == CellStatus::DestructibleBlock)
-    for (const ColorModel& m : *_colorModels)
-      if (m.IsDestructibleBlock) return m.Color;
-  return {0.5f, 0.5f, 0.5f, 1};
-}
+Color Board::GetColorForOther(CellStatus cellStatus) const { return _paintComponent->GetColorForOther(cellStatus); }
 
 int Board::GetColorNumber(const Color& color) const {
   if (!_colorModels) return -1;
@@ -271,7 +263,7 @@ void Board::PushEndTrail(Vec3, Cell&) {}
 void Board::AddEndPoint() {}
 void Board::InitBoostsAndHint() { _softTutorial->Init(); }
 void Board::HideTutorLine() { _tutorLine->Active(false); }
-void Board::InitPaint() {}
+void Board::InitPaint() { _paintComponent->Initialization(_currentLevelDataP, *this); }
 void Board::InitPathMatrix() {}
 void Board::InitObstacles() {}
 void Board::StartTutorial() {}
@@ -279,6 +271,7 @@ void Board::FillEmpty(bool, int) {}
 void Board::ClearPlaySubsystems() { _softTutorial->Clear(); }
 void Board::ClearLevelSubsystems() {
   _softTutorial->Clear();
+  _paintComponent->Clear();
   _tutorLine->Active(false);  // also a line a tutorial step left running
 }
 

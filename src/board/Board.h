@@ -20,6 +20,7 @@ class BoardUnionComponent;
 class CellSpawner;
 class CellSprites;
 class GameEntryPoint;
+class PaintComponent;
 class SoftTutorial;
 class TeleportComponent;
 class TutorLine;
@@ -65,6 +66,7 @@ class Board : public Component {
   int GetBoardWidth() const { return _boardWidth; }
   int GetBoardHeight() const { return _boardHeight; }
   GameEntryPoint* GetGameEntryPoint() const { return _gameEntryPoint; }
+  PaintComponent& GetPaintComponent() const { return *_paintComponent; }
   const LevelDataPPtr& GetLevelDataP() const { return _currentLevelDataP; }
   const BoardMap& GetBoardMap() const { return *_boardMap; }
   float GetOffset() const { return _offset; }
@@ -114,6 +116,7 @@ class Board : public Component {
   BoardInputSystem* _boardInputSystem = nullptr;
   CellSprites* _cellSprites = nullptr;
   TeleportComponent* _teleportComponent = nullptr;
+  PaintComponent* _paintComponent = nullptr;
   AdaptiveBoardScaler* _adaptiveBoardScaler = nullptr;
   Node* _cellsAnchor = nullptr;
   float _offset = 1;

@@ -173,9 +173,16 @@ bool Backend::PollEvents(std::vector<InputEvent>& out) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           Release(out);
           waiting_.clear();
+          if (secondary_) out.push_back({InputEvent::Type::SecondaryUp, last_});
+          secondary_ = false;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT && !secondary_) {
+          secondary_ = true;
+          last_ = ToView(float(e.button.x), float(e.button.y));
+          out.push_back({InputEvent::Type::SecondaryDown, last_});
+        }
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || owner_ != Owner::Nobody) break;
         owner_ = Owner::Mouse;
         last_ = ToView(float(e.button.x), float(e.button.y));
@@ -183,11 +190,16 @@ bool Backend::PollEvents(std::vector<InputEvent>& out) {
         break;
       case SDL_MOUSEMOTION:
         // Only drags: a finger has no hover, and replays stay small.
-        if (e.motion.which == SDL_TOUCH_MOUSEID || owner_ != Owner::Mouse) break;
+        if (e.motion.which == SDL_TOUCH_MOUSEID || (owner_ != Owner::Mouse && !secondary_)) break;
         last_ = ToView(float(e.motion.x), float(e.motion.y));
         out.push_back({InputEvent::Type::PointerMove, last_});
         break;
       case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT && secondary_) {
+          secondary_ = false;
+          last_ = ToView(float(e.button.x), float(e.button.y));
+          out.push_back({InputEvent::Type::SecondaryUp, last_});
+        }
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || owner_ != Owner::Mouse) break;
         last_ = ToView(float(e.button.x), float(e.button.y));
         Release(out);

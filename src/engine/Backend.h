@@ -68,6 +68,7 @@ class Backend {
   // Who holds the primary pointer, and where it was last.
   enum class Owner { Nobody, Mouse, Finger };
   Owner owner_ = Owner::Nobody;
+  bool secondary_ = false;  // the right mouse button is down
   int64_t ownerFinger_ = 0;
   Vec2 last_;
   struct Finger {

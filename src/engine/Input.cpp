@@ -32,6 +32,8 @@ void Input::Apply(const InputEvent& e) {
     case InputEvent::Type::PointerUp: FeedPointerUp(e.position); break;
     case InputEvent::Type::Key: FeedKey(e.key); break;
     case InputEvent::Type::Scroll: FeedScroll(e.position); break;
+    case InputEvent::Type::SecondaryDown: FeedSecondary(e.position, true); break;
+    case InputEvent::Type::SecondaryUp: FeedSecondary(e.position, false); break;
   }
 }
 
@@ -48,13 +50,18 @@ void Input::FeedPointerUp(Vec2 screen) {
   held_ = false;
 }
 
+void Input::FeedSecondary(Vec2 screen, bool held) {
+  position_ = screen;
+  secondaryHeld_ = held;
+}
+
 void Input::FeedKey(int key) { keys_.push_back(key); }
 
 void Input::FeedScroll(Vec2 steps) { scroll_ += steps; }
 
 void Input::Reset() {
   BeginFrame();
-  held_ = false;
+  held_ = secondaryHeld_ = false;
   position_ = {};
   multiTouch_ = true;
 }

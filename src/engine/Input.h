@@ -1,6 +1,6 @@
 #pragma once
 // The primary pointer (left mouse button or first touch) and the keys, as of
-// this frame. The window backend, a script or a bot feeds it; the game only
+// this frame; the authoring tools also read the secondary (right) button. The window backend, a script or a bot feeds it; the game only
 // reads it, so all of them go through the same path a player uses.
 #include <cstdint>
 #include <string>
@@ -27,7 +27,7 @@ enum Key : int {
 
 // One thing the player did, as the frame loop hands it to Input.
 struct InputEvent {
-  enum class Type : uint8_t { PointerDown, PointerMove, PointerUp, Key, Scroll };
+  enum class Type : uint8_t { PointerDown, PointerMove, PointerUp, Key, Scroll, SecondaryDown, SecondaryUp };
   Type type = Type::PointerMove;
   Vec2 position;  // pointer: screen pixels, origin bottom-left; scroll: steps
   int key = KeyNone;
@@ -41,6 +41,9 @@ class Input {
   static bool GetPointerDown() { return down_; }   // pressed this frame
   static bool GetPointer() { return held_; }       // held (also on the frame it was pressed)
   static bool GetPointerUp() { return up_; }       // released this frame
+  // The secondary mouse button held; a finger never has one. It moves the
+  // pointer position but is no press of the primary pointer.
+  static bool GetSecondaryPointer() { return secondaryHeld_; }
   static bool GetKeyDown(int key);                 // pressed this frame
   // Horizontal and vertical scroll wheel steps this frame.
   static Vec2 GetScroll() { return scroll_; }
@@ -57,6 +60,7 @@ class Input {
   static void FeedPointerDown(Vec2 screen);
   static void FeedPointerMove(Vec2 screen);
   static void FeedPointerUp(Vec2 screen);
+  static void FeedSecondary(Vec2 screen, bool held);
   static void FeedKey(int key);
   static void FeedScroll(Vec2 steps);
   static void Reset();
@@ -68,7 +72,7 @@ class Input {
 
  private:
   static inline Vec2 position_;
-  static inline bool down_ = false, held_ = false, up_ = false;
+  static inline bool down_ = false, held_ = false, up_ = false, secondaryHeld_ = false;
   static inline Vec2 scroll_;
   static inline std::vector<int> keys_;
   static inline bool multiTouch_ = true;

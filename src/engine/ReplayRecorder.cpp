@@ -19,6 +19,8 @@ const char* Command(InputEvent::Type t) {
     case InputEvent::Type::PointerUp: return "up";
     case InputEvent::Type::Key: return "key";
     case InputEvent::Type::Scroll: return "scroll";
+    case InputEvent::Type::SecondaryDown: return "down2";
+    case InputEvent::Type::SecondaryUp: return "up2";
   }
   return "";
 }

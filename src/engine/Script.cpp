@@ -75,10 +75,15 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
     size_t args = w.size() - 2;
     auto need = [&](size_t n) { return args == n; };
     using T = InputEvent::Type;
-    if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "scroll") {
+    if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "scroll" || cmd == "down2" || cmd == "up2") {
       if (!need(2) || !Number(w[2], c.event.position.x) || !Number(w[3], c.event.position.y))
         return fail(std::string(cmd) + " takes two numbers");
-      c.event.type = cmd == "down" ? T::PointerDown : cmd == "move" ? T::PointerMove : cmd == "up" ? T::PointerUp : T::Scroll;
+      c.event.type = cmd == "down"    ? T::PointerDown
+                     : cmd == "move"  ? T::PointerMove
+                     : cmd == "up"    ? T::PointerUp
+                     : cmd == "down2" ? T::SecondaryDown
+                     : cmd == "up2"   ? T::SecondaryUp
+                                      : T::Scroll;
     } else if (cmd == "key") {
       if (!need(1) || !Input::ParseKey(w[2], c.event.key))
         return fail("key takes one key: a character or escape, return, space, tab, backspace, left, right, up, down");

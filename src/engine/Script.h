@@ -5,7 +5,8 @@
 //   dt SECONDS          the fixed step
 //   STAMP COMMAND       STAMP is seconds since the start ("1.5") or a frame ("f90")
 // Commands: down X Y, move X Y, up X Y (pointer, in pixels of a 1080 x 1920
-// screen, origin bottom-left, y up), key NAME, scroll DX DY, end (stops the
+// screen, origin bottom-left, y up), down2 X Y and up2 X Y (the secondary
+// button, for the authoring tools), key NAME, scroll DX DY, end (stops the
 // run), and after a frame stamp only: dt SECONDS (the step from that frame on).
 // Commands play in file order, each once its stamp is reached.
 #include <cstdint>

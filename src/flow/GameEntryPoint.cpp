@@ -14,6 +14,7 @@
 #include "flow/Loader.h"
 #include "flow/Save.h"
 #include "flow/SaveComponent.h"
+#include "paint/PaintComponent.h"
 #include "services/EventManager.h"
 
 namespace hl {
@@ -398,6 +399,6 @@ void GameEntryPoint::SetActiveSkipButton(bool value) { HL_LOG(Debug, "screen: sk
 void GameEntryPoint::ShowLevelNum(int shownNum) { HL_LOG(Debug, "screen: level number " << shownNum); }
 // Until the win view holds the counted stars, a win is worth the fewest it can be.
 int GameEntryPoint::GetWinStarsCount() const { return 1; }
-void GameEntryPoint::ContinuePaint(int addMoves) { HL_LOG(Debug, "picture: " << addMoves << " more moves"); }
+void GameEntryPoint::ContinuePaint(int addMoves) { _board.GetPaintComponent().Continue(addMoves); }
 
 }  // namespace hl

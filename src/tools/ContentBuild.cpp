@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -53,6 +54,11 @@ struct Field {
     if (!json.is_string()) Fail("a text");
     return json.get<std::string>();
   }
+  bool Bool() const {
+    if (!json.is_boolean()) Fail("true or false");
+    return json.get<bool>();
+  }
+  bool BoolOr(const std::string& key, bool otherwise) const { return Has(key) ? (*this)[key].Bool() : otherwise; }
   [[noreturn]] void Fail(const std::string& expected) const {
     throw ContentError(file, path, "must be " + expected);
   }
@@ -116,6 +122,74 @@ BoardMap ParseBoard(const Field& board, const std::map<char, int>& keys, int& wi
       columns[x][height - 1 - r] = code;
     }
   return BoardMap::FromColumns(std::move(columns));
+}
+
+// A board position [column, row], counted from the bottom-left place.
+GridPos ParsePosition(const Field& f, int width, int height) {
+  if (!f.json.is_array() || f.json.size() != 2 || !f.json[0].is_number_integer() || !f.json[1].is_number_integer())
+    f.Fail("a position [column, row], counted from the bottom-left place");
+  const GridPos p{f.json[0].get<int>(), f.json[1].get<int>()};
+  if (p.x < 0 || p.y < 0 || p.x >= width || p.y >= height)
+    f.Fail("a position on the " + std::to_string(width) + " x " + std::to_string(height) + " board");
+  return p;
+}
+
+// A chain the player is shown: neighbouring places, a loop coming back to its first.
+PathsData ParseChain(const Field& path, bool loop, int width, int height) {
+  PathsData chain;
+  for (size_t i = 0; i < path.Size(); ++i) {
+    const GridPos p = ParsePosition(path.At(i), width, height);
+    if (!chain.Paths.empty()) {
+      const GridPos q = chain.Paths.back().V2Int();
+      if (std::abs(p.x - q.x) + std::abs(p.y - q.y) != 1) path.At(i).Fail("a neighbour of the place before it");
+    }
+    chain.Paths.emplace_back(p.x, p.y);
+  }
+  if (loop ? chain.Paths.size() < 5 || chain.Paths.front().V2Int() != chain.Paths.back().V2Int() : chain.Paths.size() < 2)
+    path.Fail(loop ? "a loop of at least four places that ends where it starts" : "a chain of at least two places");
+  return chain;
+}
+
+//   "tutorial": {"separateLevel"?, "steps": [
+//     {"type": "chains", "hideUI"?, "blockSpawn"?, "chains": [{"path": [[x, y], ...], "loop"?, "caption"}, ...]},
+//     {"type": "spawn", "cells": [[x, y], ...], "caption"},   the first cell's dot is released
+//     {"type": "complete", "removeAllBlock"?}]}
+std::shared_ptr<TutorialData> ParseTutorial(const Field& t, int width, int height) {
+  auto tutorial = std::make_shared<TutorialData>();
+  tutorial->_separateLevel = t.BoolOr("separateLevel", false);
+  const Field steps = t["steps"];
+  if (steps.Size() == 0) steps.Fail("a list of at least one step");
+  for (size_t i = 0; i < steps.Size(); ++i) {
+    const Field step = steps.At(i);
+    const std::string type = step["type"].String();
+    if (type == "chains") {
+      LearningHardMoveStepData d;
+      d._hideGameUIElements = step.BoolOr("hideUI", false);
+      d._blockSpawn = step.BoolOr("blockSpawn", false);
+      const Field chains = step["chains"];
+      if (chains.Size() == 0) chains.Fail("a list of at least one chain");
+      for (size_t c = 0; c < chains.Size(); ++c) {
+        const Field chain = chains.At(c);
+        const bool loop = chain.BoolOr("loop", false);
+        d._pathsDatas.push_back(ParseChain(chain["path"], loop, width, height));
+        d._isSquare.push_back(loop);
+        d._description.push_back(chain["caption"].String());
+      }
+      tutorial->_tutorialSteps.emplace_back(std::move(d));
+    } else if (type == "spawn") {
+      TutorialNextSpawnStepData d;
+      const Field cells = step["cells"];
+      if (cells.Size() == 0) cells.Fail("a list starting with the place of the dot to release");
+      for (size_t c = 0; c < cells.Size(); ++c) d._notEmptyPos.push_back(ParsePosition(cells.At(c), width, height));
+      d._description = step["caption"].String();
+      tutorial->_tutorialSteps.emplace_back(std::move(d));
+    } else if (type == "complete") {
+      tutorial->_tutorialSteps.emplace_back(TutorialCompleteStepData{step.BoolOr("removeAllBlock", false)});
+    } else {
+      step["type"].Fail("\"chains\", \"spawn\" or \"complete\"");
+    }
+  }
+  return tutorial;
 }
 
 struct BuiltGroup {
@@ -198,9 +272,14 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
     int width = 0, height = 0;
     BoardMap map = ParseBoard(level["board"], keys, width, height);
     auto data = std::make_shared<LevelDataP>();
-    data->Init(width, height, std::move(map), std::move(entries), atlas, level["moves"].Int(1), levelNum++,
+    // A stage is a tutorial step of the level after it: both share one level number.
+    const bool stage = level.BoolOr("stage", false);
+    if (stage && (s + 1 == levels.Size() || !level.Has("tutorial")))
+      level["stage"].Fail("set only on a level with a tutorial that another level of the group follows");
+    data->Init(width, height, std::move(map), std::move(entries), atlas, level["moves"].Int(1), stage ? levelNum : levelNum++,
                std::nullopt, std::nullopt, false, {});
     data->SetHeadLevelDataId(groupId);
+    if (level.Has("tutorial")) data->SetTutorial(ParseTutorial(level["tutorial"], width, height));
     built.push_back(std::move(data));
   }
   SpritePtr linear = SvgPicture::CropToSprite(*pic.LineArtTexture(), "Linear");

@@ -8,7 +8,9 @@
 //                             one row per group, in play order
 //   content/groups/NAME.json  {"picture": FILE.svg, "minPointCount"?, "levels":
 //                             [{"moves", "colors": [{"key", "part", "count",
-//                             "color"?}], "board": [ROW, ...]}, ...]}
+//                             "color"?}], "board": [ROW, ...], "stage"?,
+//                             "tutorial"?}, ...]}; a stage shares its level
+//                             number with the level after it
 //   content/pictures/*.svg    see SvgPicture
 //   content/scene.json        scene settings, copied as they stand
 #include <filesystem>

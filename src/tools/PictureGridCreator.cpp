@@ -15,6 +15,7 @@ void PictureGridCreator::CreateMultiplyValues(std::vector<const OutlinePolygon*>
   _newPointData.assign(parts, {});
   _pointsNew.clear();
   _pointsP.assign(parts, Points{});
+  _gridMade.assign(parts, false);
 }
 
 void PictureGridCreator::CreatePointsInCurrentPolygon(int index) {
@@ -38,6 +39,31 @@ void PictureGridCreator::CreatePointsInCurrentPolygon(int index) {
   _pointsNew = CreatePointsAnchors(anchorsCount[index], GroupRows(points));
   if (_newPointData.size() <= size_t(index)) _newPointData.resize(index + 1);
   _newPointData[index] = _pointsNew;
+  _gridMade[index] = true;
+}
+
+void PictureGridCreator::CreateLevelDataP() {
+  if (!_levelDataP) return;
+  LevelDataP& level = *_levelDataP;
+  _boardMap = level.GetBoardMap();
+  _spriteAtlas = level.GetSpriteAtlas();
+  if (_pointsP.empty()) return;  // no grid prepared
+  std::vector<ColorModel> colors = level.GetColorModel();
+  for (size_t i = 0; i < _newPointData.size(); ++i) {
+    if (!_gridMade[i]) continue;
+    if (i >= colors.size()) {
+      Log::Warning("Part " + std::to_string(i + 1) + " has no colour entry in level " +
+                   std::to_string(level.GetLevelNum()) + ": its targets are not written");
+      continue;
+    }
+    ColorModel& entry = colors[i];
+    entry.Positions.clear();
+    entry.Radius = _pointsP[i].Radius;
+    for (const PointData& d : _newPointData[i]) entry.Positions.emplace_back(d.AnchorPoint, d.ChildPoints);
+  }
+  level.Init(level.GetBoardWidth(), level.GetBoardHeight(), _boardMap, std::move(colors), _spriteAtlas,
+             level.GetMoves(), _levelNum, level.GetWaterBoardData(), level.GetGlassBoardData(), level.GetProPic(),
+             level.GetTeleports());
 }
 
 std::vector<std::vector<Vec3>> PictureGridCreator::GroupRows(const std::vector<Point>& points) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Types.h"
 #include "engine/OutlinePolygon.h"
+#include "engine/Types.h"
+#include "flow/LevelDataP.h"
 
 namespace hl {
 
@@ -28,12 +29,18 @@ class PictureGridCreator {
   float _distanceToBounds = 0;
   bool _isNeedRemove = false;
   float _radius = 0.1f;
+  std::shared_ptr<LevelDataP> _levelDataP;  // receives the targets
+  int _levelNum = 0;                        // the level number written with them
 
   // Takes the outline of every part, in part order (the outlines stay the
   // caller's), and starts fresh lists.
   void CreateMultiplyValues(std::vector<const OutlinePolygon*> partOutlines);
   // Grid, rows, anchors and targets of one part.
   void CreatePointsInCurrentPolygon(int index);
+  // Writes the targets into _levelDataP: colour entry i gets part i's targets
+  // and paint radius. Parts whose grid was not made this run keep the targets
+  // they had, so redoing one part loses none of the others.
+  void CreateLevelDataP();
 
   // Anchors from rows of points; anchorCount is capped at the number of points.
   static std::vector<PointData> CreatePointsAnchors(int anchorCount, std::vector<std::vector<Vec3>> pointsTable);
@@ -63,6 +70,9 @@ class PictureGridCreator {
   std::vector<Points> _pointsP;
   std::vector<PointData> _pointsNew;
   std::vector<std::vector<PointData>> _newPointData;
+  std::vector<bool> _gridMade;  // per part: made since CreateMultiplyValues
+  BoardMap _boardMap;
+  SpriteAtlasPtr _spriteAtlas;
 };
 
 }  // namespace hl

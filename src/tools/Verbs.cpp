@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -12,18 +15,24 @@
 
 #include "engine/Png.h"
 #include "engine/Random.h"
+#include "engine/Shapes.h"
+#include "engine/SpriteRenderer.h"
 #include "flow/AssetIO.h"
+#include "tools/BenchWindow.h"
 #include "tools/ContentBuild.h"
 #include "tools/LevelCreator.h"
 #include "tools/PartNode.h"
 #include "tools/PictureDataCreator.h"
 #include "tools/PictureGridCreator.h"
+#include "tools/PointMove.h"
 #include "tools/SvgPicture.h"
+#include "tools/TestCreateSprites.h"
 #include "tools/Triangulator.h"
 
 namespace hl {
 namespace {
 
+namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 // A part of a built level, by level number and part number ("1", "2", ...).
@@ -49,6 +58,39 @@ SpritePtr PartSprite(const LevelDataP& level, int part) {
   SpritePtr sprite = level.GetSpriteAtlas() ? level.GetSpriteAtlas()->GetSprite(std::to_string(part)) : nullptr;
   if (!sprite) throw std::runtime_error("level " + std::to_string(level.GetLevelNum()) + " has no part " + std::to_string(part));
   return sprite;
+}
+
+// Where a sprite drawn at the origin lies, in world units.
+Rect SpriteBounds(const Sprite& s) {
+  const Vec2 size = s.SizeInUnits();
+  return {-s.pivot.x * size.x, -s.pivot.y * size.y, size.x, size.y};
+}
+
+Rect Union(Rect a, Rect b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+// Writes a group over its files in an assets folder: into a folder beside
+// them first, then swapped in, so a failure leaves the old group whole.
+void ReplaceGroup(const fs::path& assets, const HeadLevelDataP& group) {
+  const std::string tag = std::to_string(::getpid());
+  const fs::path temp = assets / (".write-" + tag);
+  fs::remove_all(temp);
+  try {
+    AssetIO::WriteHeadLevelData(temp, group);
+  } catch (...) {
+    fs::remove_all(temp);
+    throw;
+  }
+  const std::string id = AssetIO::HeadLevelDataId(group.GetLevelId());
+  const fs::path old = assets / (id + ".old-" + tag);
+  if (fs::exists(assets / id)) fs::rename(assets / id, old);
+  fs::rename(temp / id, assets / id);
+  for (const auto& link : fs::directory_iterator(temp)) fs::rename(link.path(), assets / link.path().filename());
+  fs::remove_all(old);
+  fs::remove_all(temp);
 }
 
 Json Point(Vec3 p) { return Json::array({p.x, p.y, p.z}); }
@@ -86,6 +128,52 @@ void AddToolVerbs(CLI::App& app) {
     std::vector<LevelPointData> targets;
     for (const auto& d : creator.GetNewPointData()[0]) targets.emplace_back(d.AnchorPoint, d.ChildPoints);
     std::cout << Json{{"Radius", creator.GetPointsP()[0].Radius}, {"Positions", Targets(targets)}}.dump(1) << "\n";
+  });
+
+  struct GridLevel { std::string assets; int level = 0; float density = 50; float distance = 0; uint64_t seed = 1; };
+  auto gl = std::make_shared<GridLevel>();
+  CLI::App* gv = app.add_subcommand("grid-level",
+                                    "Give every part of a built level grid targets (as many as it had) and write the level back");
+  gv->add_option("ASSETS_DIR", gl->assets, "a built assets folder")->required();
+  gv->add_option("LEVEL", gl->level, "level number (from 0)")->required();
+  gv->add_option("--density", gl->density, "grid lines per world unit, every part")->capture_default_str()->check(CLI::PositiveNumber);
+  gv->add_option("--distance-to-bounds", gl->distance, "drop points this close to an outline vertex");
+  gv->add_option("--seed", gl->seed, "seed of the anchor draws")->capture_default_str();
+  gv->callback([gl] {
+    Random::Seed(gl->seed);
+    const AssetIO::LevelLink link = AssetIO::ReadLevelLink(gl->assets, AssetIO::LevelDataId(gl->level));
+    auto group = AssetIO::ReadHeadLevelData(gl->assets, AssetIO::HeadLevelDataId(link.group));
+    std::vector<LevelDataPPtr> levels = group->GetLevelDataPs();
+    auto level = std::make_shared<LevelDataP>(*levels.at(size_t(link.step)));
+    const auto& colors = level->GetColorModel();
+    std::vector<std::unique_ptr<Node>> parts;
+    std::vector<const OutlinePolygon*> outlines;
+    for (size_t i = 0; i < colors.size(); ++i) {
+      parts.push_back(MakePartNode(*PartSprite(*level, int(i) + 1)));
+      outlines.push_back(&PartOutline(*parts.back()));
+    }
+    PictureGridCreator creator;
+    creator.CreateMultiplyValues(outlines);
+    creator._isNeedRemove = gl->distance > 0;
+    creator._distanceToBounds = gl->distance;
+    for (size_t i = 0; i < colors.size(); ++i) {
+      creator._multiplyValues[i] = gl->density;
+      creator.anchorsCount[i] = int(colors[i].Positions.size());
+      creator.CreatePointsInCurrentPolygon(int(i));
+      const size_t made = creator.GetNewPointData()[i].size();
+      if (made < colors[i].Positions.size())
+        throw std::runtime_error("level " + std::to_string(gl->level) + ", part " + std::to_string(i + 1) + ": " +
+                                 std::to_string(made) + " grid points at density " + std::to_string(gl->density) +
+                                 " for " + std::to_string(colors[i].Positions.size()) + " targets; raise --density");
+    }
+    creator._levelDataP = level;
+    creator._levelNum = level->GetLevelNum();
+    creator.CreateLevelDataP();
+    levels[size_t(link.step)] = level;
+    ReplaceGroup(gl->assets, HeadLevelDataP(group->GetLevelId(), std::move(levels), group->GetLinearSprite()));
+    for (size_t i = 0; i < colors.size(); ++i)
+      std::cout << "part " << i + 1 << ": " << level->GetColorModel()[i].Positions.size() << " targets, radius "
+                << level->GetColorModel()[i].Radius << "\n";
   });
 
   struct Creator : PartArgs { int minPoints = 40; };
@@ -145,6 +233,99 @@ void AddToolVerbs(CLI::App& app) {
   });
 }
 
+Color ParseColor(const std::string& hex) {
+  const bool ok = hex.size() == 7 && hex[0] == '#' && std::all_of(hex.begin() + 1, hex.end(), ::isxdigit);
+  if (!ok) throw std::runtime_error("--color: \"" + hex + "\" is not a colour like \"#d94033\"");
+  const unsigned v = unsigned(std::stoul(hex.substr(1), nullptr, 16));
+  return {float(v >> 16) / 255.0f, float((v >> 8) & 255) / 255.0f, float(v & 255) / 255.0f, 1};
+}
+
+constexpr int kPointPixels = 10, kPainterPixels = 24;
+
+void AddWindowVerbs(CLI::App& app) {
+  struct Bench { std::string assets, color = "#d94033"; int group = 0; float brushScale = 0.1f; int maxSize = 512;
+                 BenchWindow::Options window; };
+  auto bench = std::make_shared<Bench>();
+  CLI::App* b = app.add_subcommand("paint-bench",
+                                   "Paint a group's parts with the mouse: the primary button paints the 1st, 3rd, ... part "
+                                   "of the list, the secondary one the 2nd, 4th, ...; Tab pulses the picture");
+  b->add_option("ASSETS_DIR", bench->assets, "a built assets folder")->required();
+  b->add_option("GROUP", bench->group, "group number (from 0)")->required();
+  b->add_option("--color", bench->color, "the paint colour")->capture_default_str();
+  b->add_option("--brush-scale", bench->brushScale, "stamp size for a part of --max-size pixels")->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  b->add_option("--max-size", bench->maxSize, "the part size --brush-scale is meant for")->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  BenchWindow::AddOptions(*b, bench->window);
+  b->callback([bench] {
+    const Color color = ParseColor(bench->color);
+    auto group = AssetIO::ReadHeadLevelData(bench->assets, AssetIO::HeadLevelDataId(bench->group));
+    // One atlas a level: tutorial steps before a level's last step repeat its parts.
+    std::vector<SpriteAtlasPtr> atlases;
+    const auto& levels = group->GetLevelDataPs();
+    for (size_t s = 0; s < levels.size(); ++s)
+      if (s + 1 == levels.size() || levels[s + 1]->GetLevelNum() != levels[s]->GetLevelNum())
+        atlases.push_back(levels[s]->GetSpriteAtlas());
+    Rect area = group->GetLinearSprite() ? SpriteBounds(*group->GetLinearSprite()) : Rect{};
+    for (const SpriteAtlasPtr& atlas : atlases)
+      for (int k = 1; atlas && atlas->GetSprite(std::to_string(k)); ++k) area = Union(area, SpriteBounds(*atlas->GetSprite(std::to_string(k))));
+    BenchWindow::Run(bench->window, area, [&](Node& root) {
+      Node& node = root.CreateChild("TestCreateSprites");
+      auto& linear = node.CreateChild("Linear").AddComponent<SpriteRenderer>();
+      linear.SetSortingOrder(1);  // over every part
+      auto& test = node.AddComponent<TestCreateSprites>();
+      test._spriteAtlas = atlases;
+      test._spritesAnchor = &node.CreateChild("Sprites");
+      test._linearSR = &linear;
+      test._linear = group->GetLinearSprite();
+      test._paintColor = color;
+      test._brushScale = bench->brushScale;
+      test._maxSize = bench->maxSize;
+      test.CreateSpriteRenderers();
+    });
+  });
+
+  struct Preview : PartArgs { float radius = 0.2f; float distance = 0; BenchWindow::Options window; };
+  auto pm = std::make_shared<Preview>();
+  CLI::App* m = app.add_subcommand("point-move",
+                                   "Show a part's spaced point layout and fly a marker to each point in turn");
+  AddPartOptions(m, *pm);
+  m->add_option("--radius", pm->radius, "half the spacing of the points, in world units")->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  m->add_option("--distance-to-bounds", pm->distance, "drop points this close to an outline vertex");
+  BenchWindow::AddOptions(*m, pm->window);
+  m->callback([pm] {
+    auto level = LoadLevel(pm->assets, pm->level);
+    SpritePtr sprite = PartSprite(*level, pm->part);
+    auto outlined = MakePartNode(*sprite);
+    PictureGridCreator creator;
+    creator.CreateMultiplyValues({&PartOutline(*outlined)});
+    creator._radius = pm->radius;
+    creator._isNeedRemove = pm->distance > 0;
+    creator._distanceToBounds = pm->distance;
+    creator.CreatePointsByCount();
+    // The marker rests at the picture's origin between points.
+    BenchWindow::Run(pm->window, Union(SpriteBounds(*sprite), Rect{-0.5f, -0.5f, 1, 1}), [&](Node& root) {
+      const auto& colors = level->GetColorModel();
+      root.CreateChild(sprite->name).AddComponent<SpriteRenderer>(sprite).SetColor(
+          size_t(pm->part) <= colors.size() ? colors[size_t(pm->part - 1)].Color : Color::White());
+      for (const PictureGridCreator::Point& p : creator.GetPoints()) {
+        if (!p) continue;
+        Node& dot = root.CreateChild("Point");
+        dot.SetLocalPosition(*p);
+        auto& r = dot.AddComponent<SpriteRenderer>(Shapes::Circle(kPointPixels));
+        r.SetColor({0.3f, 0.3f, 0.3f, 1});
+        r.SetSortingOrder(1);
+      }
+      Node& painter = root.CreateChild("Painter");
+      auto& r = painter.AddComponent<SpriteRenderer>(Shapes::Circle(kPainterPixels));
+      r.SetColor({0.85f, 0.25f, 0.2f, 1});
+      r.SetSortingOrder(2);
+      root.CreateChild("PointMove").AddComponent<PointMove>(creator, painter);
+    });
+  });
+}
+
 }  // namespace
 
 void AddVerbs(CLI::App& app) {
@@ -156,6 +337,7 @@ void AddVerbs(CLI::App& app) {
   b->callback([build] { ContentBuild::Build(build->content, build->out); });
 
   AddToolVerbs(app);
+  AddWindowVerbs(app);
 
   struct Render { std::string svg, out; bool white = false; };
   auto render = std::make_shared<Render>();

@@ -189,7 +189,7 @@ TEST_F(AppTest, HeadlessScreenshotShowsTheScene) {
   EXPECT_EQ(shot->Width(), 1080);
   EXPECT_EQ(shot->Height(), 1920);
   EXPECT_EQ(shot->GetPixel(10, 10), (Rgba8{250, 246, 238, 255}));   // background
-  const Rgba8 dot = shot->GetPixel(312, 1055);  // the first level's top-left dot, beside its mark
+  const Rgba8 dot = shot->GetPixel(325, 1090);  // the first level's top-left dot, beside its mark
   EXPECT_GT(dot.b, dot.r + 20);                  // light blue, not the background
 }
 
@@ -204,7 +204,7 @@ TEST_F(AppTest, WindowOpensRunsAndClosesUnderXvfb) {
   EXPECT_EQ(shot->Width(), 540);
   EXPECT_EQ(shot->Height(), 960);
   EXPECT_EQ(shot->GetPixel(5, 5), (Rgba8{250, 246, 238, 255}));
-  const Rgba8 dot = shot->GetPixel(156, 527);
+  const Rgba8 dot = shot->GetPixel(162, 545);
   EXPECT_GT(dot.b, dot.r + 20);
 }
 

@@ -40,6 +40,18 @@ TEST(Input, EdgesLastOneFrameAndHeldSpansTheDrag) {
       EXPECT_EQ(Input::GetPointerPosition(), frames[i].events.back().position);
     }
   }
+  // The secondary button holds across frames and is never a primary press.
+  Input::BeginFrame();
+  Input::Apply({T::SecondaryDown, {7, 9}});
+  EXPECT_TRUE(Input::GetSecondaryPointer());
+  EXPECT_FALSE(Input::GetPointerDown() || Input::GetPointer());
+  EXPECT_EQ(Input::GetPointerPosition(), (Vec2{7, 9}));
+  Input::BeginFrame();
+  Input::Apply({T::PointerMove, {8, 9}});
+  EXPECT_TRUE(Input::GetSecondaryPointer());
+  Input::Apply({T::SecondaryUp, {8, 10}});
+  EXPECT_FALSE(Input::GetSecondaryPointer());
+  EXPECT_FALSE(Input::GetPointerUp());
   Input::BeginFrame();
   Input::Apply({T::Key, {}, 'n'});
   Input::Apply({T::Scroll, {0, 1}});
@@ -80,13 +92,15 @@ TEST(Script, ReadsEveryCommand) {
       "1 key escape\n"
       "1 key / # a slash\n"
       "1.5 scroll 0 -2\n"
+      "1.5 down2 10 20\n"
+      "1.5 up2 11 21\n"
       "2 end\n",
       error);
   ASSERT_TRUE(s) << error;
   EXPECT_EQ(s->GetSeed(), 42u);
   EXPECT_EQ(s->GetStep(), 0.02f);
   const auto& c = s->GetCommands();
-  ASSERT_EQ(c.size(), 7u);
+  ASSERT_EQ(c.size(), 9u);
   EXPECT_EQ(c[0].time, 0.5);
   EXPECT_EQ(c[0].event, (InputEvent{T::PointerDown, {540, 960}}));
   EXPECT_EQ(c[1].time, -1);
@@ -96,7 +110,9 @@ TEST(Script, ReadsEveryCommand) {
   EXPECT_EQ(c[3].event, (InputEvent{T::Key, {}, KeyEscape}));
   EXPECT_EQ(c[4].event.key, '/');
   EXPECT_EQ(c[5].event, (InputEvent{T::Scroll, {0, -2}}));
-  EXPECT_TRUE(c[6].end);
+  EXPECT_EQ(c[6].event, (InputEvent{T::SecondaryDown, {10, 20}}));
+  EXPECT_EQ(c[7].event, (InputEvent{T::SecondaryUp, {11, 21}}));
+  EXPECT_TRUE(c[8].end);
   EXPECT_EQ(s->StepAt(40, 0.02f), 0.02f);
   EXPECT_EQ(s->StepAt(41, 0.02f), 0.01f);
   EXPECT_EQ(s->StepAt(1000, 0.02f), 0.01f);

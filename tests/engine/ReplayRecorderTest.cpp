@@ -19,8 +19,8 @@ TEST(ReplayRecorder, RecordingReadsBackAsTheSameRun) {
   const std::vector<Frame> run = {
       {0.004f, {{T::PointerDown, {123.456f, 0.1f}}}},
       {0.004f, {}},
-      {0.0071f, {{T::PointerMove, {1e-7f, 1919.99f}}, {T::Key, {}, KeyEscape}}},
-      {1.0f / 60, {{T::PointerUp, {-5, 2000}}, {T::Scroll, {0, -1.5f}}, {T::Key, {}, 'z'}}},
+      {0.0071f, {{T::PointerMove, {1e-7f, 1919.99f}}, {T::Key, {}, KeyEscape}, {T::SecondaryDown, {200, 300.5f}}}},
+      {1.0f / 60, {{T::PointerUp, {-5, 2000}}, {T::Scroll, {0, -1.5f}}, {T::Key, {}, 'z'}, {T::SecondaryUp, {7, 8}}}},
   };
   for (Vec2 screen : {Vec2{1080, 1920}, Vec2{540, 960}}) {
     std::string error;

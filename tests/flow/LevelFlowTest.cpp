@@ -4,6 +4,7 @@
 
 #include "board/BoardInputSystem.h"
 #include "flow/SaveComponent.h"
+#include "paint/PaintComponent.h"
 #include "flow/UIProgressData.h"
 
 using namespace hl;
@@ -70,9 +71,10 @@ TEST_F(FlowTest, TheThirdReplayOrContinueInAGroupOffersTheSkipAndEveryLaterOneTo
       flow_->LoadLevel("LevelDataL", flow_->GetId(), true, 0);
       Settle();
     } else {
+      const int moves = GetBoard().GetPaintComponent().GetRemainingMoves();
       flow_->ContinueGame();
       EXPECT_TRUE(GetBoard().GetBoardInputSystem().IsGameInputActive());
-      EXPECT_TRUE(Said("picture: 10 more moves", from));
+      EXPECT_EQ(GetBoard().GetPaintComponent().GetRemainingMoves(), moves + 10);
     }
     EXPECT_EQ(flow_->IsSkipOffered(), l.offered) << (l.replay ? "replay" : "continue");
     EXPECT_TRUE(Said(std::string("skip button ") + (l.offered ? "on" : "off"), from));

@@ -192,3 +192,77 @@ TEST(LevelCreator, MinPointCountMakesTheGridDenserNotTheTargetsMore) {
   ASSERT_EQ(targets.size(), 2u);
   EXPECT_EQ(targets[0].ChildPositions.size() + targets[1].ChildPositions.size(), 9u);
 }
+
+namespace {
+// A 3 x 2 level with two colour entries that already hold targets, water,
+// glass, a teleport and the pro flag.
+std::shared_ptr<LevelDataP> TwoPartLevel() {
+  auto level = std::make_shared<LevelDataP>();
+  std::vector<ColorModel> colors(2);
+  for (ColorModel& c : colors) {
+    c.ColorCount = 1;
+    c.Radius = 9;
+    c.Positions = {LevelPointData(Vec3{9, 9, 0}, Vec3{9, 9, 0})};
+  }
+  level->Init(3, 2, BoardMap::FromColumns({{0, 1}, {1, 0}, {0, CellCode::Block}}), colors,
+              std::make_shared<SpriteAtlas>(), 17, 4, WaterBoardData{{{0, 0}}}, GlassBoardData{{{2, 0}}}, true,
+              {NewTeleport({0, 1}, {2, 1})});
+  return level;
+}
+}  // namespace
+
+TEST(PictureGridCreator, WritingALevelReplacesTheTargetsOfThePartsMadeAndKeepsTheRest) {
+  Random::Seed(3);
+  Parts parts;
+  PictureGridCreator creator;
+  creator.CreateMultiplyValues({parts.Box(0, 0, 2, 2), parts.Box(5, 0, 1, 1)});
+  creator._multiplyValues[0] = 2;
+  creator.anchorsCount[0] = 3;
+  creator.CreatePointsInCurrentPolygon(0);  // part 2 is left as it was
+  auto level = TwoPartLevel();
+  const LevelDataP before = *level;
+  creator._levelDataP = level;
+  creator._levelNum = 11;
+  creator.CreateLevelDataP();
+
+  const ColorModel& made = level->GetColorModel()[0];
+  EXPECT_FLOAT_EQ(made.Radius, 0.25f);
+  const auto& anchors = creator.GetNewPointData()[0];
+  ASSERT_EQ(made.Positions.size(), 3u);
+  for (size_t t = 0; t < 3; ++t) {
+    EXPECT_EQ(made.Positions[t].AnchorPosition, anchors[t].AnchorPoint);
+    EXPECT_EQ(made.Positions[t].ChildPositions, anchors[t].ChildPoints);
+  }
+  const ColorModel& kept = level->GetColorModel()[1];
+  EXPECT_EQ(kept.Radius, 9);
+  EXPECT_EQ(kept.Positions.size(), 1u);
+
+  EXPECT_EQ(level->GetLevelNum(), 11);
+  EXPECT_EQ(level->GetBoardWidth(), 3);
+  EXPECT_EQ(level->GetBoardHeight(), 2);
+  EXPECT_EQ(level->GetBoardMap().GetCode(2, 1), CellCode::Block);
+  EXPECT_EQ(level->GetMoves(), 17);
+  EXPECT_EQ(level->GetWaterBoardData()->WaterPositionInBoard, before.GetWaterBoardData()->WaterPositionInBoard);
+  EXPECT_EQ(level->GetGlassBoardData()->GlassPositionInBoard, before.GetGlassBoardData()->GlassPositionInBoard);
+  EXPECT_TRUE(level->GetProPic());
+  ASSERT_EQ(level->GetTeleports().size(), 1u);
+  EXPECT_EQ(level->GetTeleports()[0]._outPos, (GridPos{2, 1}));
+  EXPECT_EQ(level->GetSpriteAtlas(), before.GetSpriteAtlas());
+}
+
+TEST(PictureGridCreator, WritingWithoutALevelOrAGridTouchesNoTargets) {
+  Parts parts;
+  PictureGridCreator creator;
+  creator.CreateLevelDataP();  // no level: nothing to do, nothing to break
+  auto level = TwoPartLevel();
+  creator._levelDataP = level;
+  creator._levelNum = 11;
+  creator.CreateLevelDataP();  // no grid prepared
+  EXPECT_EQ(level->GetLevelNum(), 4);
+  creator.CreateMultiplyValues({parts.Box(0, 0, 2, 2), parts.Box(5, 0, 1, 1), parts.Box(8, 0, 1, 1)});
+  creator.CreatePointsInCurrentPolygon(2);  // a part without a colour entry is not written
+  creator.CreateLevelDataP();
+  EXPECT_EQ(level->GetColorModel().size(), 2u);
+  EXPECT_EQ(level->GetColorModel()[0].Positions.size(), 1u);
+  EXPECT_EQ(level->GetLevelNum(), 11);
+}

@@ -1,0 +1,114 @@
+#include "tools/TestCreateSprites.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Shapes.h"
+#include "engine/Tweens.h"
+
+namespace hl {
+namespace {
+constexpr int kBrushPixels = 64;
+constexpr int kLongestBrushRatio = 8;
+constexpr int kPulses = 7;
+}  // namespace
+
+std::vector<BrushVariable> TestCreateSprites::DefaultBrushVariables() {
+  // A stamp covers the same share of a texture's width as of its height, so
+  // on a long part the brush is squashed the other way to land round.
+  std::vector<BrushVariable> variants;
+  for (int k = 1; k <= kLongestBrushRatio; ++k) {
+    variants.push_back({Shapes::DiscBrush(kBrushPixels, 1.0f / float(k), 1, true), k, 1});
+    if (k > 1) variants.push_back({Shapes::DiscBrush(kBrushPixels, 1, 1.0f / float(k), true), 1, k});
+  }
+  return variants;
+}
+
+Brushinfo TestCreateSprites::CalculateBrushInfo(const Texture& texture) const {
+  Brushinfo info;
+  const int w = texture.Width(), h = texture.Height(), m = std::max(w, h);
+  if (w <= 0 || h <= 0) return info;
+  info.Scale = float(_maxSize) / float(m);
+  for (const BrushVariable& v : _brushVariables)
+    if (v.H == m / h && v.W == m / w) {
+      info.BrushTexture = v.BrushTexture;
+      return info;
+    }
+  Log::Warning("No brush for a part of " + std::to_string(w) + " x " + std::to_string(h) + ": it is painted with hard discs");
+  return info;
+}
+
+void TestCreateSprites::CreateSpriteRenderers() {
+  _inkCanvases.clear();
+  _brushinfos.clear();
+  if (_linearSR && _linear) _linearSR->SetSprite(_linear);
+  if (!_spritesAnchor) return;
+  int order = 0;
+  for (const SpriteAtlasPtr& atlas : _spriteAtlas) {
+    if (!atlas) continue;
+    for (int k = 1;; ++k) {
+      SpritePtr part = atlas->GetSprite(std::to_string(k));
+      if (!part || !part->texture) break;
+      HL_LOG(Debug, "Text w = " << part->texture->Width() << " Text h = " << part->texture->Height());
+      Node& holder = _spritesAnchor->CreateChild(std::to_string(k));
+      auto material = std::make_shared<Material>(_paintShader);
+      material->SetRenderQueue(Renderer::kDefaultQueue - order++);  // the first made is drawn on top
+      material->SetMainTexture(part->texture);
+      auto mesh = std::make_shared<Mesh>(Mesh::FromSprite(*part));
+      mesh->name = part->name;
+      holder.AddComponent<MeshRenderer>(mesh, material);
+      auto& canvas = holder.AddComponent<PaintCanvas>();
+      if (!canvas.InitOnMainTexture()) {
+        Log::Warning("Part " + part->name + " cannot be painted");
+        continue;
+      }
+      _inkCanvases.push_back(&canvas);
+      _brushinfos.push_back(CalculateBrushInfo(*part->texture));
+    }
+  }
+}
+
+void TestCreateSprites::PaintAt(Vec3 world, size_t parity) {
+  for (size_t i = parity; i < _inkCanvases.size(); i += 2) {
+    PaintCanvas& canvas = *_inkCanvases[i];
+    const float scale = _brushScale * _brushinfos[i].Scale;
+    // A canvas paints the mesh point nearest to the pointer: parts away from
+    // it would take stamps on their edges, so only those within reach paint.
+    const Rect box = canvas.GetNode().GetComponent<MeshRenderer>()->GetMesh()->Bounds();
+    const Vec3 local = canvas.GetNode().GetWorldMatrix().Inverse().MultiplyPoint(world);
+    const Rect reach{box.x - box.w * scale / 2, box.y - box.h * scale / 2, box.w * (1 + scale), box.h * (1 + scale)};
+    if (!reach.Contains(local.XY())) continue;
+    _brush.texture = _brushinfos[i].BrushTexture;
+    _brush.scale = scale;
+    _brush.color = _paintColor;
+    canvas.Paint(_brush, world);
+  }
+}
+
+void TestCreateSprites::Pulse() {
+  _pulse.Kill();
+  GetNode().SetLocalScale({1, 1, 1});
+  _pulse = Tweens::NewSequence();
+  _pulse.Append(Tweens::Scale(GetNode(), 0.8f, 0.5f)).Append(Tweens::Scale(GetNode(), 1.0f, 1.0f));
+  _pulse.SetLoops(kPulses);
+}
+
+void TestCreateSprites::Update() {
+  if (Input::GetKeyDown(KeyTab)) Pulse();
+  const bool primary = Input::GetPointer(), secondary = Input::GetSecondaryPointer();
+  if (!primary && !secondary) return;
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  const Vec2 p = Input::GetPointerPosition();
+  const Vec3 world = camera->ScreenToWorldPoint({p.x, p.y, -camera->GetNode().GetWorldPosition().z});
+  if (primary) PaintAt(world, 0);
+  if (secondary) PaintAt(world, 1);
+}
+
+TestCreateSprites::~TestCreateSprites() { _pulse.Kill(); }
+
+}  // namespace hl
