@@ -6,9 +6,9 @@ namespace {
 constexpr float kDefaultFrame = 500;
 }
 
-Vec2 ProgressLinesData::FrameSize(const LevelNumsData& d) {
-  if (d.BgH == 0) return {kDefaultFrame, kDefaultFrame};
-  return {float(d.BgW), float(d.BgH)};
+Vec2 ProgressLinesData::FrameSize(int bgW, int bgH) {
+  if (bgH == 0) return {kDefaultFrame, kDefaultFrame};
+  return {float(bgW), float(bgH)};
 }
 
 ProgressLinesData ProgressLinesData::Build(const HeadLevelNumerationDataP& map, const BlackWhitePictureData& pictures) {
@@ -25,7 +25,7 @@ ProgressLinesData ProgressLinesData::Build(const HeadLevelNumerationDataP& map, 
     ProgressLineData& line = out.ProgressLineDatas[i];
     if (i < pictures.BlackWhiteSprites.size()) line.BlackWhiteSprite = pictures.BlackWhiteSprites[i];
     // The frame as it is drawn, so a default-sized frame gets a line as long as it.
-    const float bgH = FrameSize(d).y;
+    const float bgH = FrameSize(d.BgW, d.BgH).y;
     if (bgH < float(d.CellH)) {
       line.ShiftVertH = 100;
       line.VertH = bgH;
@@ -39,7 +39,7 @@ ProgressLinesData ProgressLinesData::Build(const HeadLevelNumerationDataP& map, 
     }
     // A picture taller than its item reaches into this one: the line goes on
     // straight up beside it.
-    if (i > 0 && float(rows[i - 1].CellH) < FrameSize(rows[i - 1]).y) line.VertX = beside(d, rows[i - 1]);
+    if (i > 0 && float(rows[i - 1].CellH) < FrameSize(rows[i - 1].BgW, rows[i - 1].BgH).y) line.VertX = beside(d, rows[i - 1]);
   }
   for (size_t i = 0; i + 1 < count; ++i)
     out.ProgressLineDatas[i].HorizW = out.ProgressLineDatas[i + 1].VertX - out.ProgressLineDatas[i].VertX;

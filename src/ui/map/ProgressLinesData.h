@@ -15,7 +15,7 @@ struct ProgressLinesData {
   // black-and-white picture gets none.
   static ProgressLinesData Build(const HeadLevelNumerationDataP& map, const BlackWhitePictureData& pictures);
   // A group's picture frame: a height of 0 means the default 500 x 500.
-  static Vec2 FrameSize(const LevelNumsData& d);
+  static Vec2 FrameSize(int bgW, int bgH);
 };
 
 }  // namespace hl
