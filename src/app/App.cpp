@@ -104,6 +104,7 @@ void App::BuildGame() {
     return level ? std::to_string(level->GetLevelNum()) + '/' + std::to_string(flow.GetCurrentStepId()) : std::string("none");
   });
   AddState("board", [&flow] { return BoardState(flow.GetBoard()); });
+  AddState("view", [] { return GameScene::CurrentView(); });
 }
 
 void App::AddState(std::string name, std::function<std::string()> value) {

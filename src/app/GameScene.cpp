@@ -19,6 +19,12 @@
 #include "services/AttributionIniter.h"
 #include "services/EventManager.h"
 #include "services/SocialSdkManager.h"
+#include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
+#include "ui/LoseView.h"
+#include "ui/PlacementComponent.h"
+#include "ui/TaskView.h"
+#include "ui/WinView.h"
 
 namespace hl {
 namespace {
@@ -60,6 +66,25 @@ struct PictureFlowOfGame : Component, PictureFlow {
   GameEntryPoint& flow;
 };
 
+// The screens as the picture sees them.
+struct PictureViewsOfGame : Component, PictureViews {
+  explicit PictureViewsOfGame(GUIIniter& gui) : gui(gui) {}
+  void InitializationColorInfoPanel(int countColorInfoCopmonents, const std::vector<Color>& colors,
+                                    const std::vector<int>& counts, const std::vector<ColorType>& colorTypes) override {
+    gui.GetLevelView().InitializationColorInfoPanel(countColorInfoCopmonents, colors, counts, colorTypes);
+  }
+  void ChangeColorInfo(const Color& color, int count) override { gui.GetLevelView().ChangeColorInfo(color, count); }
+  void ChangeMOveInfo(int value) override { gui.GetLevelView().ChangeMOveInfo(value); }
+  void SetActiveSkipButton(bool value) override { gui.GetLevelView().SetActiveSkipButton(value); }
+  void OpenLevelView() override { gui.OpenLevelView(); }
+  void SetPicture(const SpritePtr& levelPicture, bool screen) override { gui.GetTaskView().SetPicture(levelPicture, screen); }
+  void SetAnnimSettings(Vec3 endPicturePos, Vec3 leftBoatAnchorPoint, Vec3 rightBoatAnchorPoint,
+                        std::function<void()> completeCB) override {
+    gui.GetTaskView().SetAnnimSettings(endPicturePos, leftBoatAnchorPoint, rightBoatAnchorPoint, std::move(completeCB));
+  }
+  GUIIniter& gui;
+};
+
 }  // namespace
 
 GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics) {
@@ -75,7 +100,12 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   Node& canvas = root.CreateChild("Canvas");
   canvas.AddComponent<ui::Canvas>();
   AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
-  Board& board = Board::Create(root, CellArt::Make(), scaler);
+  Node& gameView = root.CreateChild("Game");  // the play area, switched off between levels
+  Board& board = Board::Create(gameView, CellArt::Make(), scaler);
+  GUIIniter& gui = GUIIniter::Create(canvas, gameView, &scaler, &board);
+  PaintComponent& paint = board.GetPaintComponent();
+  paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));
+  gui.GetLevelView().OnSkipClick = [&paint] { paint.ScreenSkiplevel(); };
 
   Node& flow = root.CreateChild("GameEntryPoint");
   flow.AddComponent<Loader>(assets);
@@ -84,8 +114,20 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   flow.AddComponent<CourotineManager>();
   ScreenComponent::Create(root);
   GameEntryPoint& entry = flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
-  board.GetPaintComponent().SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
+  paint.SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
   return entry;
+}
+
+std::string GameScene::CurrentView() {
+  const GUIIniter* gui = GUIIniter::Instance;
+  if (!gui) return "none";
+  const BaseView* view = gui->GetCurrentView();
+  if (gui->GetPlacementComponent().GetPlacementType() == PlacementType::Gallery && view == gui->GetGalleryView())
+    return "gallery";
+  if (view == &gui->GetLevelView()) return "level";
+  if (view == &gui->GetWinView()) return "win";
+  if (view == &gui->GetLoseView()) return "lose";
+  return "none";
 }
 
 }  // namespace hl

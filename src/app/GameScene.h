@@ -1,8 +1,9 @@
 #pragma once
-// The game's one scene: the camera, the level screen's canvas with the board
-// area, the board and its input, the asset loader, the saves, analytics and
-// ads, the keyed routines and the level flow that drives them all.
+// The game's one scene: the camera, the screens with the board area, the
+// board and its input in the play area, the asset loader, the saves,
+// analytics and ads, the keyed routines and the level flow that drives them.
 #include <filesystem>
+#include <string>
 
 #include "engine/Node.h"
 
@@ -15,6 +16,10 @@ class GameScene {
   // The data folder must be set first: saves, analytics and ads read it as
   // they are made. The flow is built but not started.
   static GameEntryPoint& Build(Node& root, const std::filesystem::path& assets, bool analytics);
+
+  // The full-screen view the player sees: "level", "win", "lose",
+  // "gallery", or "none".
+  static std::string CurrentView();
 };
 
 }  // namespace hl

@@ -16,6 +16,9 @@
 #include "flow/SaveComponent.h"
 #include "paint/PaintComponent.h"
 #include "services/EventManager.h"
+#include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
+#include "ui/WinView.h"
 
 namespace hl {
 namespace {
@@ -50,7 +53,7 @@ GameEntryPoint::~GameEntryPoint() {
 
 void GameEntryPoint::Start() {
   WireButtons();
-  if (_headLevelDatas.CurrentLevelNum != 0) OpenGalleryView();
+  if (_headLevelDatas.CurrentLevelNum != 0) GUIIniter::Instance->OpenGalleryView();
   else LoadLevel(std::string(kGroupAssetId), 0, false, 0);
 }
 
@@ -190,8 +193,8 @@ Routine GameEntryPoint::LoadingFromeCheat(std::string assetId, int id) {
 
 void GameEntryPoint::BeginLoadedLevel() {
   UpdateSkipOffer();
-  CloseLoadView();
-  OpenGameView();
+  GUIIniter::Instance->CloseLoadView();
+  GUIIniter::Instance->OpenGameView();
   StartLevel(_currentLevelData);
   SendStart();
 }
@@ -199,9 +202,9 @@ void GameEntryPoint::BeginLoadedLevel() {
 // A load that cannot finish must not leave the player on the loading view.
 void GameEntryPoint::LoadFailed(const std::string& assetId) {
   Log::Warning("cannot load " + assetId + ": back to the gallery");
-  CloseLoadView();
-  CloseGameView();
-  OpenGalleryView();
+  GUIIniter::Instance->CloseLoadView();
+  GUIIniter::Instance->CloseGameView();
+  GUIIniter::Instance->OpenGalleryView();
 }
 
 // --- Losses and the skip offer ---
@@ -215,10 +218,10 @@ void GameEntryPoint::CountLoss() {
 
 void GameEntryPoint::UpdateSkipOffer() {
   if (_currentLevelData && _loseLevel == _currentLevelData->GetLevelNum()) {
-    SetActiveSkipButton(true);
+    GUIIniter::Instance->GetLevelView().SetActiveSkipButton(true);
     _wasLose = true;
   } else {
-    SetActiveSkipButton(false);
+    GUIIniter::Instance->GetLevelView().SetActiveSkipButton(false);
     _loseLevel = kNoLoseLevel;
     _wasLose = false;
   }
@@ -230,9 +233,12 @@ void GameEntryPoint::StartLevel(LevelDataPPtr levelDataP) {
   const bool fresh = levelDataP != nullptr;
   const int shownNum = fresh ? levelDataP->GetLevelNum() + 1 : 0;
   _board.Initialization(this, std::move(levelDataP));
-  OpenLevelView();
-  if (_currentLevelData && !_currentLevelData->GetTutorial()) OpenTaskView(_currentLevelData);
-  if (fresh) ShowLevelNum(shownNum);
+  GUIIniter::Instance->OpenLevelView();
+  if (_currentLevelData && !_currentLevelData->GetTutorial()) OpenGoals(*_currentLevelData);
+  if (fresh) {
+    GUIIniter::Instance->GetLevelView().ChangeLevelNum(shownNum);
+    GUIIniter::Instance->GetWinView().SetLevelNum(shownNum);
+  }
 }
 
 void GameEntryPoint::SendStart() {
@@ -253,12 +259,12 @@ void GameEntryPoint::Restart() {
 
 void GameEntryPoint::Back() {
   _board.ClearBoard();
-  OpenGalleryView();
+  GUIIniter::Instance->OpenGalleryView();
 }
 
 void GameEntryPoint::LoseGame(LoseType loseType) {
   EventManager::Instanse->GetGameEvents().SendFinishEvent("lose");
-  OpenLoseView(loseType);
+  GUIIniter::Instance->OpenLoseView(loseType);
   _board.GetBoardInputSystem().ActiveGameInputSystem(false);
 }
 
@@ -267,7 +273,7 @@ void GameEntryPoint::ContinueGame() {
   CountLoss();
   UpdateSkipOffer();
   EventManager::Instanse->GetGameEvents().SendFinishEvent("continue_restart");
-  OpenLevelView();
+  GUIIniter::Instance->OpenLevelView();
   _board.GetBoardInputSystem().ActiveGameInputSystem(true);
   ContinuePaint(kContinueMoves);
 }
@@ -286,11 +292,11 @@ void GameEntryPoint::WinGame() {
   }
   SaveGameProgress();
   EventManager::Instanse->GetGameEvents().SendFinishEvent("win");
-  OpenWinView();
+  GUIIniter::Instance->OpenWinView();
   _board.GetBoardInputSystem().ActiveGameInputSystem(false);
 }
 
-void GameEntryPoint::SaveGameProgress() { SaveProgress(GetWinStarsCount()); }
+void GameEntryPoint::SaveGameProgress() { SaveProgress(GUIIniter::Instance->GetWinView().GetStarsCount()); }
 
 void GameEntryPoint::SaveProgress(int stars) {
   if (_startType != StartType::Normal || !_currentLevelData) return;
@@ -324,7 +330,7 @@ void GameEntryPoint::NextLevel() {
   ++_currentStepID;
   if (_ignoreTutor && _currentStepID < count) _currentStepID = LastStepOfRun(_currentStepID);
   if (_currentStepID < count) {
-    OpenLevelView();
+    GUIIniter::Instance->OpenLevelView();
     _currentLevelData = _currentHeadLevelData->GetLevelDataPs()[size_t(_currentStepID)];
     UpdateSkipOffer();  // the offer was for the level just left
     _board.ClearBoard();
@@ -333,16 +339,16 @@ void GameEntryPoint::NextLevel() {
     HL_LOG(Debug, "ID Normal");
     return;
   }
-  CloseGameView();
+  GUIIniter::Instance->CloseGameView();
   _board.ClearBoard();
-  OpenLoadingView();
+  GUIIniter::Instance->OpenLoadingView();
   const bool lastGroup = _id + 1 >= _settings.levelCount;
   _id = _id + 1 < _settings.openLevelCount ? _id + 1 : 0;
   HL_LOG(Debug, "ID not  Normal " << _id);
   if (IsContentFinished() && lastGroup) {
     // Every picture is finished: the gallery shows them all.
-    CloseLoadView();
-    OpenGalleryView();
+    GUIIniter::Instance->CloseLoadView();
+    GUIIniter::Instance->OpenGalleryView();
     return;
   }
   LoadLevel(_assetId, _id, false);
@@ -379,26 +385,22 @@ void GameEntryPoint::RewriteUIUpdateData() {
   _uIProgressData.FirstLevelNum = _uIProgressData.SecondLevelNum = _headLevelDatas.CurrentSimpleLevel;
 }
 
-// --- Seams ---
+// --- The screens ---
 
-void GameEntryPoint::WireButtons() { HL_LOG(Debug, "screen: restart and back buttons wired"); }
-void GameEntryPoint::OpenLevelView() { HL_LOG(Debug, "screen: level view"); }
-// The goal introduction: task view, its goals, and the level screen's HUD.
-void GameEntryPoint::OpenTaskView(const LevelDataPPtr& level) {
-  HL_LOG(Debug, "screen: goals of level " << level->GetLevelNum() + 1);
+void GameEntryPoint::WireButtons() {
+  GUIIniter& gui = *GUIIniter::Instance;
+  gui.GetLevelView().OnRestartClick = [this] { Restart(); };
+  gui.GetWinView().OnRestartClick = [this] { Restart(); };
+  gui.GetLevelView().OnBackClick = [this] { Back(); };
 }
-void GameEntryPoint::OpenWinView() { HL_LOG(Debug, "screen: win view"); }
-void GameEntryPoint::OpenLoseView(LoseType loseType) { HL_LOG(Debug, "screen: lose view " << int(loseType)); }
-void GameEntryPoint::OpenGalleryView() { HL_LOG(Debug, "screen: gallery"); }
-void GameEntryPoint::OpenLoadingView() { HL_LOG(Debug, "screen: loading view"); }
-void GameEntryPoint::CloseLoadView() { HL_LOG(Debug, "screen: loading view closed"); }
-void GameEntryPoint::OpenGameView() { HL_LOG(Debug, "screen: game view"); }
-void GameEntryPoint::CloseGameView() { HL_LOG(Debug, "screen: game view closed"); }
-void GameEntryPoint::SetActiveSkipButton(bool value) { HL_LOG(Debug, "screen: skip button " << (value ? "on" : "off")); }
-// The level screen's and the win view's level number.
-void GameEntryPoint::ShowLevelNum(int shownNum) { HL_LOG(Debug, "screen: level number " << shownNum); }
-// Until the win view holds the counted stars, a win is worth the fewest it can be.
-int GameEntryPoint::GetWinStarsCount() const { return 1; }
+
+void GameEntryPoint::OpenGoals(const LevelDataP& level) {
+  GUIIniter& gui = *GUIIniter::Instance;
+  gui.OpenTaskView();
+  gui.InitTaskView(level);
+  gui.GetLevelView().SetActiveUIElemrnts(true);
+}
+
 void GameEntryPoint::ContinuePaint(int addMoves) { _board.GetPaintComponent().Continue(addMoves); }
 
 }  // namespace hl

@@ -10,8 +10,8 @@
 #include "engine/RoutineRunner.h"
 #include "flow/HeadLevelDataP.h"
 #include "flow/HeadLevelDatas.h"
-#include "flow/LoseType.h"
 #include "flow/UIProgressData.h"
+#include "flow/LoseType.h"
 
 namespace hl {
 
@@ -115,21 +115,11 @@ class GameEntryPoint : public Component {
   // The last step of the run of steps that share `step`'s level number.
   int LastStepOfRun(int step) const;
 
-  // Seams of the screens and the picture: each notes its request in the
-  // debug log until its subsystem is in the scene.
+  // The restart and back buttons call the flow.
   void WireButtons();
-  void OpenLevelView();
-  void OpenTaskView(const LevelDataPPtr& level);
-  void OpenWinView();
-  void OpenLoseView(LoseType loseType);
-  void OpenGalleryView();
-  void OpenLoadingView();
-  void CloseLoadView();
-  void OpenGameView();
-  void CloseGameView();
-  void SetActiveSkipButton(bool value);
-  void ShowLevelNum(int shownNum);
-  int GetWinStarsCount() const;
+  // The goal introduction: task view, its goals, and the level screen's HUD.
+  void OpenGoals(const LevelDataP& level);
+  // Seam of the picture: ten more moves on the move counter.
   void ContinuePaint(int addMoves);
 
   Board& _board;

@@ -76,17 +76,22 @@ void TestCreateSprites::PaintAt(Vec3 world, size_t parity) {
   for (size_t i = parity; i < _inkCanvases.size(); i += 2) {
     PaintCanvas& canvas = *_inkCanvases[i];
     const float scale = _brushScale * _brushinfos[i].Scale;
-    // A canvas paints the mesh point nearest to the pointer: parts away from
-    // it would take stamps on their edges, so only those within reach paint.
-    const Rect box = canvas.GetNode().GetComponent<MeshRenderer>()->GetMesh()->Bounds();
-    const Vec3 local = canvas.GetNode().GetWorldMatrix().Inverse().MultiplyPoint(world);
-    const Rect reach{box.x - box.w * scale / 2, box.y - box.h * scale / 2, box.w * (1 + scale), box.h * (1 + scale)};
-    if (!reach.Contains(local.XY())) continue;
+    if (!Reaches(canvas, world, scale)) continue;
     _brush.texture = _brushinfos[i].BrushTexture;
     _brush.scale = scale;
     _brush.color = _paintColor;
     canvas.Paint(_brush, world);
   }
+}
+
+bool TestCreateSprites::Reaches(const PaintCanvas& canvas, Vec3 world, float scale) {
+  const auto* renderer = canvas.GetNode().GetComponent<MeshRenderer>();
+  if (!renderer || !renderer->GetMesh()) return false;
+  // The mesh spans its texture, and a stamp covers scale x the texture.
+  const Rect box = renderer->GetMesh()->Bounds();
+  const Vec3 local = canvas.GetNode().GetWorldMatrix().Inverse().MultiplyPoint(world);
+  const Rect reach{box.x - box.w * scale / 2, box.y - box.h * scale / 2, box.w * (1 + scale), box.h * (1 + scale)};
+  return reach.Contains(local.XY());
 }
 
 void TestCreateSprites::Pulse() {

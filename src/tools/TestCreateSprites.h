@@ -42,6 +42,10 @@ class TestCreateSprites : public Component {
   ~TestCreateSprites() override;
 
   const std::vector<PaintCanvas*>& GetInkCanvases() const { return _inkCanvases; }
+  // Whether a stamp of this scale at the world point touches the canvas's
+  // mesh. A canvas paints the mesh point nearest to any point, so parts away
+  // from the pointer would take stamps on their edges without this check.
+  static bool Reaches(const PaintCanvas& canvas, Vec3 world, float scale);
 
  private:
   // Stamps every canvas of one parity whose part lies under the point.

@@ -21,6 +21,7 @@
 #include "tools/BenchWindow.h"
 #include "tools/ContentBuild.h"
 #include "tools/LevelCreator.h"
+#include "tools/LevelGenerator.h"
 #include "tools/PartNode.h"
 #include "tools/PictureDataCreator.h"
 #include "tools/PictureGridCreator.h"
@@ -244,7 +245,7 @@ constexpr int kPointPixels = 10, kPainterPixels = 24;
 
 void AddWindowVerbs(CLI::App& app) {
   struct Bench { std::string assets, color = "#d94033"; int group = 0; float brushScale = 0.1f; int maxSize = 512;
-                 BenchWindow::Options window; };
+                 bool generator = false, outlinePart = false; BenchWindow::Options window; };
   auto bench = std::make_shared<Bench>();
   CLI::App* b = app.add_subcommand("paint-bench",
                                    "Paint a group's parts with the mouse: the primary button paints the 1st, 3rd, ... part "
@@ -256,19 +257,37 @@ void AddWindowVerbs(CLI::App& app) {
       ->check(CLI::PositiveNumber);
   b->add_option("--max-size", bench->maxSize, "the part size --brush-scale is meant for")->capture_default_str()
       ->check(CLI::PositiveNumber);
+  b->add_flag("--generator", bench->generator,
+              "make the meshes as the level generator does: every part paints itself where the left button holds it");
+  b->add_flag("--outline-part", bench->outlinePart, "only turn the line art into a mesh, as the level generator's outline step");
   BenchWindow::AddOptions(*b, bench->window);
   b->callback([bench] {
     const Color color = ParseColor(bench->color);
     auto group = AssetIO::ReadHeadLevelData(bench->assets, AssetIO::HeadLevelDataId(bench->group));
-    // One atlas a level: tutorial steps before a level's last step repeat its parts.
+    // Every step paints parts of its own, tutorial stages too.
     std::vector<SpriteAtlasPtr> atlases;
-    const auto& levels = group->GetLevelDataPs();
-    for (size_t s = 0; s < levels.size(); ++s)
-      if (s + 1 == levels.size() || levels[s + 1]->GetLevelNum() != levels[s]->GetLevelNum())
-        atlases.push_back(levels[s]->GetSpriteAtlas());
+    for (const LevelDataPPtr& level : group->GetLevelDataPs()) atlases.push_back(level->GetSpriteAtlas());
     Rect area = group->GetLinearSprite() ? SpriteBounds(*group->GetLinearSprite()) : Rect{};
     for (const SpriteAtlasPtr& atlas : atlases)
       for (int k = 1; atlas && atlas->GetSprite(std::to_string(k)); ++k) area = Union(area, SpriteBounds(*atlas->GetSprite(std::to_string(k))));
+    if (bench->generator || bench->outlinePart) {
+      BenchWindow::Run(bench->window, area, [&](Node& root) {
+        Node& node = root.CreateChild("LevelGenerator");
+        LevelGenerator generator;
+        generator.brushColor = color;
+        for (const SpriteAtlasPtr& atlas : atlases)
+          for (int k = 1; atlas && atlas->GetSprite(std::to_string(k)); ++k)
+            generator.paintableSprite.push_back(
+                &node.CreateChild(std::to_string(k)).AddComponent<SpriteRenderer>(atlas->GetSprite(std::to_string(k))));
+        if (group->GetLinearSprite()) {
+          generator.unpaintableSprite = &node.CreateChild("Linear").AddComponent<SpriteRenderer>(group->GetLinearSprite());
+          generator.unpaintableSprite->SetSortingOrder(1);  // over every part
+        }
+        if (bench->generator) generator.GenerateLevel();
+        else generator.CreateAndSetupOutlinePart();
+      });
+      return;
+    }
     BenchWindow::Run(bench->window, area, [&](Node& root) {
       Node& node = root.CreateChild("TestCreateSprites");
       auto& linear = node.CreateChild("Linear").AddComponent<SpriteRenderer>();

@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "engine/LineRenderer.h"
 #include "engine/Routines.h"
+#include "engine/SdfCanvas.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 
@@ -13,70 +14,42 @@ namespace hl {
 
 namespace {
 
-constexpr int kArtSize = 128;  // pixels across the hand and the glow
 constexpr float kHandPitches = 1.6f;  // the hand's height in cell pitches
+// The tip of the index finger, where the hand points (sprite units).
+constexpr Vec2 kTip{-0.1f, 0.455f};
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-// Signed distances in sprite units (-0.5..0.5, y up), negative inside.
-float Capsule(Vec2 p, Vec2 a, Vec2 b, float r) {
-  const Vec2 pa = p - a, ba = b - a;
-  const float h = Clamp01(pa.Dot(ba) / ba.Dot(ba));
-  return (pa - ba * h).Length() - r;
-}
-float Box(Vec2 p, Vec2 c, Vec2 half, float r) {
-  const Vec2 q{std::fabs(p.x - c.x) - half.x + r, std::fabs(p.y - c.y) - half.y + r};
-  return std::min(std::max(q.x, q.y), 0.0f) + Vec2{std::max(q.x, 0.0f), std::max(q.y, 0.0f)}.Length() - r;
-}
-
-struct Layer {
-  float (*distance)(Vec2);
-  Color fill;
-};
-
-void Over(Color& dst, Color src) {
-  const float a = src.a + dst.a * (1 - src.a);
-  if (a <= 0) return;
-  dst = {(src.r * src.a + dst.r * dst.a * (1 - src.a)) / a, (src.g * src.a + dst.g * dst.a * (1 - src.a)) / a,
-         (src.b * src.a + dst.b * dst.a * (1 - src.a)) / a, a};
-}
-
-// The tip of the index finger, where the hand points.
-constexpr Vec2 kTip{-0.1f, 0.455f};
-
-// A pointing hand, tilted a little, each part outlined so the fingers read
-// apart on any dot colour.
+// A pointing hand, each part outlined so the fingers read apart on any dot colour.
 SpritePtr MakeHand() {
   static SpritePtr hand = [] {
+    using sdf::Box;
+    using sdf::Segment;
     const Color skin{1, 0.96f, 0.9f, 1}, cuff{0.36f, 0.62f, 0.95f, 1}, ink{0.22f, 0.2f, 0.28f, 1};
-    const Layer layers[] = {
+    const std::pair<SdfCanvas::Shape, Color> parts[] = {
         {[](Vec2 p) { return Box(p, {0.1f, -0.37f}, {0.16f, 0.09f}, 0.04f); }, cuff},
         {[](Vec2 p) { return Box(p, {0.06f, -0.12f}, {0.18f, 0.17f}, 0.1f); }, skin},
-        {[](Vec2 p) { return Capsule(p, {0.2f, -0.11f}, {0.27f, -0.09f}, 0.065f); }, skin},
-        {[](Vec2 p) { return Capsule(p, {0.15f, -0.03f}, {0.22f, 0.0f}, 0.07f); }, skin},
-        {[](Vec2 p) { return Capsule(p, {0.07f, 0.03f}, {0.13f, 0.06f}, 0.075f); }, skin},
-        {[](Vec2 p) { return Capsule(p, {-0.06f, -0.12f}, {-0.2f, -0.01f}, 0.065f); }, skin},
-        {[](Vec2 p) { return Capsule(p, {-0.05f, 0.0f}, {kTip.x, kTip.y - 0.085f}, 0.085f); }, skin},
+        {[](Vec2 p) { return Segment(p, {0.2f, -0.11f}, {0.27f, -0.09f}, 0.065f); }, skin},
+        {[](Vec2 p) { return Segment(p, {0.15f, -0.03f}, {0.22f, 0.0f}, 0.07f); }, skin},
+        {[](Vec2 p) { return Segment(p, {0.07f, 0.03f}, {0.13f, 0.06f}, 0.075f); }, skin},
+        {[](Vec2 p) { return Segment(p, {-0.06f, -0.12f}, {-0.2f, -0.01f}, 0.065f); }, skin},
+        {[](Vec2 p) { return Segment(p, {-0.05f, 0.0f}, {kTip.x, kTip.y - 0.085f}, 0.085f); }, skin},
     };
-    constexpr float kInk = 0.028f, kAa = 1.0f / kArtSize;
-    auto tex = std::make_shared<Texture>(kArtSize, kArtSize, "TutorHand");
-    for (int py = 0; py < kArtSize; ++py)
-      for (int px = 0; px < kArtSize; ++px) {
-        const Vec2 p{(px + 0.5f) / kArtSize - 0.5f, 0.5f - (py + 0.5f) / kArtSize};
-        Color c = Color::Clear();
-        // A soft shadow under the whole hand.
-        float shadow = 1e9f;
-        for (const Layer& l : layers) shadow = std::min(shadow, l.distance(p - Vec2{0.03f, -0.03f}));
-        Over(c, Color{0, 0, 0, 0.22f * Clamp01(0.5f - shadow / 0.03f)});
-        for (const Layer& l : layers) {
-          const float d = l.distance(p);
-          Color part = d > -kInk ? ink : l.fill;
-          part.a = Clamp01(0.5f - d / kAa);
-          Over(c, part);
-        }
-        tex->SetPixel(px, py, Rgba8::From(c));
-      }
-    return MakeSprite(tex, {0.5f + kTip.x, 0.5f + kTip.y}, 100, "TutorHand");
+    constexpr float kInk = 0.028f;
+    SdfCanvas canvas;
+    // A soft shadow under the whole hand, a little down and right.
+    canvas.Layer(
+        [&parts](Vec2 p) {
+          float d = 1e9f;
+          for (const auto& part : parts) d = std::min(d, part.first(p - Vec2{0.03f, -0.03f}));
+          return d - 0.015f;
+        },
+        [](Vec2, float d) { return Color{0, 0, 0, 0.22f * Clamp01(-d / 0.03f)}; });
+    for (const auto& [shape, fill] : parts)
+      canvas.Layer(shape, [fill, ink](Vec2, float d) { return d > -kInk ? ink : fill; });
+    auto sprite = std::make_shared<Sprite>(*canvas.Finish("TutorHand", 1.28f));
+    sprite->pivot = {0.5f + kTip.x, 0.5f + kTip.y};
+    return SpritePtr(sprite);
   }();
   return hand;
 }
@@ -84,14 +57,10 @@ SpritePtr MakeHand() {
 // A soft rounded square, white, stretched over a traced loop.
 SpritePtr MakeGlow() {
   static SpritePtr glow = [] {
-    auto tex = std::make_shared<Texture>(kArtSize, kArtSize, "TutorGlow");
-    for (int py = 0; py < kArtSize; ++py)
-      for (int px = 0; px < kArtSize; ++px) {
-        const Vec2 p{(px + 0.5f) / kArtSize - 0.5f, 0.5f - (py + 0.5f) / kArtSize};
-        const float d = Box(p, {0, 0}, {0.42f, 0.42f}, 0.2f);
-        tex->SetPixel(px, py, {255, 255, 255, uint8_t(std::lround(255 * Clamp01(0.5f - d / 0.08f)))});
-      }
-    return MakeSprite(tex, {0.5f, 0.5f}, 100, "TutorGlow");
+    SdfCanvas canvas;
+    canvas.Layer([](Vec2 p) { return sdf::Box(p, {0, 0}, {0.46f, 0.46f}, 0.24f); },
+                 [](Vec2, float d) { return Color{1, 1, 1, Clamp01(-d / 0.08f)}; });
+    return canvas.Finish("TutorGlow", 1.28f);
   }();
   return glow;
 }

@@ -8,8 +8,7 @@
 #include "flow/ColorModel.h"
 #include "flow/LevelDataP.h"
 #include "ui/ColorType.h"
-#include "ui/LevelFlow.h"
-#include "ui/LoseType.h"
+#include "flow/LoseType.h"
 
 namespace hl {
 
@@ -49,7 +48,6 @@ class GUIIniter : public Component {
   // gallery's level map is prepared each time it opens.
   void SetGalleryView(BaseView* galleryView, std::function<void()> prepareLevelMap);
   void SetCheatView(BaseView* cheatView) { _cheatView = cheatView; }
-  LevelFlow& GetLevelFlow() { return _levelFlow; }
 
   LevelView& GetLevelView() const { return *_levelView; }
   WinView& GetWinView() const { return *_winView; }
@@ -92,7 +90,6 @@ class GUIIniter : public Component {
   PlacementComponent* _placementComponent;
   BaseView* _currentView = nullptr;
   std::function<void()> _prepareLevelMap;
-  LevelFlow _levelFlow;
 };
 
 }  // namespace hl

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/GameEntryPoint.h"
 #include "services/AdManager.h"
 #include "services/AdPlacement.h"
 #include "ui/GUIIniter.h"
@@ -65,30 +66,31 @@ void LoseView::SetLevelPicture() {
 }
 
 void LoseView::RestartClick() {
+  GameEntryPoint* flow = GameEntryPoint::Instance;
   GUIIniter* gui = GUIIniter::Instance;
-  if (gui) gui->GetLevelFlow().Call(&LevelFlow::ClearGame);
+  if (flow) flow->ClearGame();
   if (AdManager::Instanse) AdManager::Instanse->ShowInterstitial(AdPlacement::kInterLoseLevel);
   if (onRestartClick) onRestartClick();
-  if (!gui) return;
-  gui->CloseGameView();
-  gui->GetLevelFlow().Call(&LevelFlow::ReplayLevel);
-  gui->CloseLoadView();
+  if (gui) gui->CloseGameView();
+  // The same level again, counted as a lost attempt.
+  if (flow) flow->LoadLevel(std::string(GameEntryPoint::kGroupAssetId), flow->GetId(), true, 0);
+  if (gui) gui->CloseLoadView();
 }
 
 void LoseView::HomeClick() {
   if (AdManager::Instanse) AdManager::Instanse->ShowInterstitial(AdPlacement::kInterLoseLevel);
-  GUIIniter* gui = GUIIniter::Instance;
-  if (!gui) return;
-  gui->CloseGameView();
-  gui->OpenGalleryView();
-  gui->GetLevelFlow().Call(&LevelFlow::ClearGame);
+  if (GUIIniter* gui = GUIIniter::Instance) {
+    gui->CloseGameView();
+    gui->OpenGalleryView();
+  }
+  if (GameEntryPoint::Instance) GameEntryPoint::Instance->ClearGame();
 }
 
 void LoseView::AddMovesClick() {
   if (!AdManager::Instanse) return;
   AdManager::Instanse->ShowRewardedVideo(
       [this] {
-        if (GUIIniter::Instance) GUIIniter::Instance->GetLevelFlow().Call(&LevelFlow::ContinueGame);
+        if (GameEntryPoint::Instance) GameEntryPoint::Instance->ContinueGame();
         if (OnAddMoves) OnAddMoves();
       },
       AdPlacement::kReward10Moves);

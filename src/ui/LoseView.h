@@ -6,7 +6,7 @@
 
 #include "engine/Node.h"
 #include "ui/BaseView.h"
-#include "ui/LoseType.h"
+#include "flow/LoseType.h"
 
 namespace hl {
 

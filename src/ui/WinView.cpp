@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/GameEntryPoint.h"
 #include "services/AdManager.h"
 #include "services/AdPlacement.h"
 #include "ui/GUIIniter.h"
@@ -109,16 +110,16 @@ void WinView::CompleteClick() {
   if (AdManager::Instanse) AdManager::Instanse->ShowInterstitial(AdPlacement::kInterCompleteLevel);
   Close();
   if (OnCompleteClick) OnCompleteClick();
-  if (GUIIniter::Instance) GUIIniter::Instance->GetLevelFlow().Call(&LevelFlow::NextLevel);
+  if (GameEntryPoint::Instance) GameEntryPoint::Instance->NextLevel();
 }
 
 void WinView::HomeClick() {
   if (AdManager::Instanse) AdManager::Instanse->ShowInterstitial(AdPlacement::kInterCompleteLevel);
-  GUIIniter* gui = GUIIniter::Instance;
-  if (!gui) return;
-  gui->CloseGameView();
-  gui->OpenGalleryView();
-  gui->GetLevelFlow().Call(&LevelFlow::ClearGame);
+  if (GUIIniter* gui = GUIIniter::Instance) {
+    gui->CloseGameView();
+    gui->OpenGalleryView();
+  }
+  if (GameEntryPoint::Instance) GameEntryPoint::Instance->ClearGame();
 }
 
 }  // namespace hl

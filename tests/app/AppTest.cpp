@@ -181,9 +181,15 @@ TEST_F(AppTest, ARecordedRunReplaysToTheSameStateInAFreshProcess) {
   EXPECT_NE(State(Read(Path("late-state.txt")))["input"], state["input"]);
 }
 
-// A first launch plays the first level at once.
+// A first launch plays the first level at once; a tap sends its goal
+// introduction away.
+const char* kTapThroughGoals = "f4 down 540 960\nf5 up 540 960\n";
+
 TEST_F(AppTest, HeadlessScreenshotShowsTheScene) {
-  ASSERT_EQ(Game("--headless --frames 120 --screenshot '" + Path("shot.png") + "'"), 0) << err_;
+  ASSERT_EQ(Game("--headless --frames 120 --script '" + Write("tap.txt", kTapThroughGoals) + "' --screenshot '" +
+                 Path("shot.png") + "'"),
+            0)
+      << err_;
   TexturePtr shot = Png::Load(Path("shot.png"));
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->Width(), 1080);
@@ -195,7 +201,8 @@ TEST_F(AppTest, HeadlessScreenshotShowsTheScene) {
 
 TEST_F(AppTest, WindowOpensRunsAndClosesUnderXvfb) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  ASSERT_EQ(Game("--frames 30 --screenshot '" + Path("window.png") + "'",
+  // 400 frames: a second or more, also at 300 frames a second.
+  ASSERT_EQ(Game("--frames 400 --script '" + Write("tap.txt", kTapThroughGoals) + "' --screenshot '" + Path("window.png") + "'",
                  "xvfb-run -a -s '-screen 0 1280x1024x24' env -u SDL_VIDEODRIVER"),
             0)
       << err_;

@@ -67,13 +67,17 @@ class BoardScreenshot : public ::testing::Test {
   // kept in $HUELOOP_KEEP_SHOTS when it names a folder, to look at them.
   TexturePtr Shoot(int upTo, const std::string& wrapper = {}) {
     auto at = [](Vec2 p) { return std::to_string(int(p.x)) + " " + std::to_string(int(p.y)); };
-    std::string s = "dt 0.016666667\n";
-    s += "f5 down " + at(CellPx(0, 2)) + "\n";
-    s += "f8 move " + at(CellPx(1, 2)) + "\nf11 move " + at(CellPx(1, 3)) + "\nf14 move " + at(CellPx(0, 3)) + "\n";
-    s += "f17 move " + at(CellPx(-1.5f, 3)) + "\n";  // beside the board: the band stretches to the finger
-    if (upTo >= 2) s += "f20 move " + at(CellPx(1, 3)) + "\nf23 move " + at(CellPx(1, 2.7f)) + "\n";
-    if (upTo >= 3) s += "f26 move " + at(CellPx(0, 3)) + "\nf29 move " + at(CellPx(0, 2)) + "\nf32 move " + at(CellPx(-1.2f, 2)) + "\n";
-    s += "f" + std::to_string(17 + 9 * upTo) + " end\n";
+    // A tap sends the level's goal introduction away; the board plays once it
+    // has flown, a second after the tap (a window may run 300 frames a second).
+    const int k = wrapper.empty() ? 100 : 400;
+    auto f = [k](int frame) { return "f" + std::to_string(frame + k) + " "; };
+    std::string s = "dt 0.016666667\nf4 down 540 960\nf5 up 540 960\n";
+    s += f(5) + "down " + at(CellPx(0, 2)) + "\n";
+    s += f(8) + "move " + at(CellPx(1, 2)) + "\n" + f(11) + "move " + at(CellPx(1, 3)) + "\n" + f(14) + "move " + at(CellPx(0, 3)) + "\n";
+    s += f(17) + "move " + at(CellPx(-1.5f, 3)) + "\n";  // beside the board: the band stretches to the finger
+    if (upTo >= 2) s += f(20) + "move " + at(CellPx(1, 3)) + "\n" + f(23) + "move " + at(CellPx(1, 2.7f)) + "\n";
+    if (upTo >= 3) s += f(26) + "move " + at(CellPx(0, 3)) + "\n" + f(29) + "move " + at(CellPx(0, 2)) + "\n" + f(32) + "move " + at(CellPx(-1.2f, 2)) + "\n";
+    s += f(17 + 9 * upTo) + "end\n";
     const std::string name = (wrapper.empty() ? "headless" : "window") + std::to_string(upTo);
     std::ofstream(dir_ / (name + ".txt")) << s;
     const fs::path shot = (getenv("HUELOOP_KEEP_SHOTS") ? fs::path(getenv("HUELOOP_KEEP_SHOTS")) : dir_) / (name + ".png");

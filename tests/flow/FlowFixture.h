@@ -26,11 +26,19 @@
 #include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
 #include "flow/Save.h"
 #include "services/EventManager.h"
 #include "services/FinishLevelData.h"
 #include "services/GameEvents.h"
+#include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
+#include "ui/LoadingView.h"
+#include "ui/LoseView.h"
+#include "ui/TaskView.h"
+#include "ui/WinView.h"
 
 namespace hl::test {
 
@@ -136,13 +144,12 @@ class FlowTest : public ::testing::Test {
     const LevelDataPPtr& level = GetBoard().GetLevelDataP();
     return level && GetBoard().GameState == Board::GameStates::Gameplay ? level->GetLevelNum() : -1;
   }
-  // Debug lines since `from`, of the flow's requests to the screens.
-  std::vector<std::string> Screens(size_t from = 0) const {
-    std::vector<std::string> out;
-    for (size_t at = log_.find("screen: ", from); at != std::string::npos; at = log_.find("screen: ", at + 1))
-      out.push_back(log_.substr(at + 8, log_.find('\n', at) - at - 8));
-    return out;
-  }
+  GUIIniter& Gui() const { return *GUIIniter::Instance; }
+  static std::string View() { return GameScene::CurrentView(); }
+  bool Loading() const { return Gui().GetLoadingView().IsOpen(); }
+  bool GameViewOn() const { return Gui().GetGameView().IsActiveSelf(); }
+  bool SkipShown() const { return Gui().GetLevelView().GetSkipButton().GetNode().IsActiveSelf(); }
+  bool GoalsShown() const { return Gui().GetTaskView().IsOpen(); }
   bool Said(const std::string& text, size_t from = 0) const { return log_.find(text, from) != std::string::npos; }
 
   // The "level_finish" and "level_start" events sent, in order, as

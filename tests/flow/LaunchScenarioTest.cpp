@@ -98,14 +98,11 @@ TEST_F(LaunchScenario, AWonLevelIsThereAtTheNextLaunchWhichOpensTheGallery) {
     ASSERT_TRUE(win.won);
   }
   const std::string state = (dir_ / "state.txt").string();
-  ASSERT_EQ(std::system((Game("--headless --frames 30 --log debug --state-out '" + state + "'") + " 2>'" +
-                         (dir_ / "log.txt").string() + "'")
-                            .c_str()),
-            0);
+  ASSERT_EQ(std::system(Game("--headless --frames 30 --log off --state-out '" + state + "'").c_str()), 0);
   auto s = State(state);
   EXPECT_EQ(s["progress"], "0/1/2");  // level 2 of the first group is next
   EXPECT_EQ(s["level"], "none");
-  EXPECT_NE(Read(dir_ / "log.txt").find("screen: gallery"), std::string::npos);
+  EXPECT_EQ(s["view"], "gallery");
   EXPECT_EQ(Finishes(), std::vector<std::string>{"win/1"});
   Store::SetAppRoot(dir_ / "data");
   EXPECT_EQ(Save<CountGame>::LoadGame(CountGame{}, "LEVELCOUNT.dat").LevelCount, 1);

@@ -30,9 +30,12 @@ TEST_F(FlowTest, FirstLaunchPlaysGroupZerosFirstStepWithItsTutorial) {
   ASSERT_EQ(GetBoard().GetLevelDataP(), flow_->GetCurrentHeadLevelData()->GetLevelDataPs()[0]);
   EXPECT_EQ(flow_->GetCurrentStepId(), 0);
   EXPECT_EQ(GetBoard().GameState, Board::GameStates::Gameplay);
-  // A tutorial step shows no goal introduction.
-  EXPECT_EQ(Screens(), (std::vector<std::string>{"restart and back buttons wired", "skip button off", "loading view closed",
-                                                 "game view", "level view", "level number 1"}));
+  EXPECT_EQ(View(), "level");
+  EXPECT_TRUE(GameViewOn());
+  EXPECT_FALSE(SkipShown());
+  EXPECT_FALSE(GoalsShown());  // a tutorial step shows no goal introduction
+  EXPECT_EQ(Gui().GetLevelView().GetLevelNumText().GetText(), "Level 1");
+  EXPECT_EQ(Gui().GetWinView().GetLevelNum(), 1);
   EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1"}));
   EXPECT_EQ(SaveComponent::Instance->GetCountGame().LevelCount, 1);
   EXPECT_TRUE(OnDisk(GameEvents::kRecordFile));
@@ -42,7 +45,7 @@ TEST_F(FlowTest, APlayerWhoHasWonBeforeStartsInTheGallery) {
   Content(kTwoGroups);
   StoredProgress(0, 1, 2);
   Launch();
-  EXPECT_EQ(Screens().back(), "gallery");
+  EXPECT_EQ(View(), "gallery");
   EXPECT_EQ(Playing(), -1);
   EXPECT_FALSE(OnDisk(GameEvents::kRecordFile));
   const UIProgressData& ui = flow_->GetUIProgressData();
@@ -63,9 +66,9 @@ TEST_F(FlowTest, TheThirdReplayOrContinueInAGroupOffersTheSkipAndEveryLaterOneTo
     bool offered;
   } losses[] = {{true, false}, {false, false}, {true, true}, {false, true}, {true, true}};
   for (const auto& l : losses) {
-    const size_t from = log_.size();
     flow_->LoseGame(LoseType::LimitMoves);
     EXPECT_FALSE(GetBoard().GetBoardInputSystem().IsGameInputActive());
+    EXPECT_EQ(View(), "lose");
     if (l.replay) {
       flow_->ClearGame();
       flow_->LoadLevel("LevelDataL", flow_->GetId(), true, 0);
@@ -77,7 +80,8 @@ TEST_F(FlowTest, TheThirdReplayOrContinueInAGroupOffersTheSkipAndEveryLaterOneTo
       EXPECT_EQ(GetBoard().GetPaintComponent().GetRemainingMoves(), moves + 10);
     }
     EXPECT_EQ(flow_->IsSkipOffered(), l.offered) << (l.replay ? "replay" : "continue");
-    EXPECT_TRUE(Said(std::string("skip button ") + (l.offered ? "on" : "off"), from));
+    EXPECT_EQ(SkipShown(), l.offered) << (l.replay ? "replay" : "continue");
+    EXPECT_EQ(View(), "level");
     EXPECT_EQ(Playing(), 0);
   }
   EXPECT_EQ(Prefs::App().GetInt("LevelDataL0"), 5);
@@ -91,13 +95,13 @@ TEST_F(FlowTest, TheThirdReplayOrContinueInAGroupOffersTheSkipAndEveryLaterOneTo
   };
   flow_->NextLevel();
   EXPECT_EQ(Playing(), 1);
-  EXPECT_FALSE(flow_->IsSkipOffered());
+  EXPECT_FALSE(SkipShown());
   replay();
-  EXPECT_TRUE(flow_->IsSkipOffered());
+  EXPECT_TRUE(SkipShown());
   Relaunch();
-  EXPECT_FALSE(flow_->IsSkipOffered());
+  EXPECT_FALSE(SkipShown());
   replay();
-  EXPECT_TRUE(flow_->IsSkipOffered());
+  EXPECT_TRUE(SkipShown());
   EXPECT_EQ(Playing(), 0);
 }
 
@@ -137,6 +141,7 @@ TEST_F(FlowTest, AWinStoresTheNextLevelPassingOverTheTutorialStepsOfItsOwnNumber
     Play(*flow_);
     Settle();
     const int levelNum = Playing();
+    Gui().GetWinView().SetStarsCount(2);  // counted by the end of the level
     flow_->WinGame();
     const HeadLevelDatas stored = ProgressOnDisk();
     EXPECT_EQ(std::vector<int>({stored.CurrentHeadLevel, stored.CurrentSimpleLevel, stored.CurrentLevelNum}),
@@ -147,12 +152,13 @@ TEST_F(FlowTest, AWinStoresTheNextLevelPassingOverTheTutorialStepsOfItsOwnNumber
     EXPECT_EQ(int(group.GetSimpleLevelDatas().size()), c.content[0].back().levelNum + 1);
     const SimpleLevelData& won = group.GetSimpleLevelDatas()[size_t(levelNum)];
     EXPECT_TRUE(won.IsComplete());
-    EXPECT_EQ(won.GetCountStar(), 1);
+    EXPECT_EQ(won.GetCountStar(), 2);
     const UIProgressData ui = Save<UIProgressData>::LoadGame(UIProgressData{}, GameEntryPoint::UIPROGRESSDATA);
     EXPECT_EQ(std::vector<int>({ui.FirstLevelHeadNum, ui.FirstLevelNum, ui.SecondLevelHeadNum, ui.SecondLevelNum}),
               std::vector<int>({0, c.storedLevel, c.group, c.level}));
     EXPECT_FALSE(GetBoard().GetBoardInputSystem().IsGameInputActive());
-    EXPECT_EQ(Screens().back(), "win view");
+    EXPECT_EQ(View(), "win");
+    EXPECT_EQ(Gui().GetWinView().GetLevelNum(), levelNum + 1);
     EXPECT_EQ(LevelEvents().back(), "finish " + std::to_string(levelNum + 1) + " win");
   }
 }
@@ -180,12 +186,13 @@ TEST_F(FlowTest, TutorialStepsFollowEachOtherWithoutReportsOrProgress) {
   Content({{{0, true}, {0, true}, {0}, {1}}});
   Launch();
   for (int step : {1, 2}) {
+    EXPECT_FALSE(GoalsShown());
     GetBoard().ClearBoard();
     flow_->WinTutorStep();
     EXPECT_EQ(flow_->GetCurrentStepId(), step);
     EXPECT_EQ(GetBoard().GetLevelDataP(), flow_->GetCurrentHeadLevelData()->GetLevelDataPs()[size_t(step)]);
   }
-  EXPECT_TRUE(Said("goals of level 1"));  // the full level introduces its goals
+  EXPECT_TRUE(GoalsShown());  // the full level introduces its goals
   EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1"}));
   EXPECT_FALSE(OnDisk(GameEntryPoint::HEADLEVELDATA));
 }
@@ -271,10 +278,11 @@ TEST_F(FlowTest, AfterTheLastGroupTheGalleryOpensAndLevelsAreReplayed) {
   flow_->WinGame();
   EXPECT_EQ(Prefs::App().GetInt("TI"), 1);
   EXPECT_TRUE(flow_->IsContentFinished());
-  size_t from = log_.size();
   flow_->NextLevel();
   Settle();
-  EXPECT_EQ(Screens(from), (std::vector<std::string>{"game view closed", "loading view", "loading view closed", "gallery"}));
+  EXPECT_EQ(View(), "gallery");
+  EXPECT_FALSE(Loading());
+  EXPECT_FALSE(GameViewOn());
   EXPECT_EQ(Playing(), -1);
 
   const struct {
@@ -296,7 +304,7 @@ TEST_F(FlowTest, AfterTheLastGroupTheGalleryOpensAndLevelsAreReplayed) {
   EXPECT_EQ(Playing(), 1);
 
   Relaunch();
-  EXPECT_EQ(Screens().back(), "gallery");
+  EXPECT_EQ(View(), "gallery");
 }
 
 TEST_F(FlowTest, AFailedLoadGoesBackToTheGallery) {
@@ -308,15 +316,18 @@ TEST_F(FlowTest, AFailedLoadGoesBackToTheGallery) {
   Play(*flow_);
   Settle();
   EXPECT_TRUE(Said("cannot load LevelDataL1", from));
-  EXPECT_EQ(Screens(from).back(), "gallery");
+  EXPECT_EQ(View(), "gallery");
+  EXPECT_FALSE(Loading());
   EXPECT_EQ(Playing(), -1);
 
   from = log_.size();
   flow_->SetStartType(StartType::CheatsFrom);
+  Gui().OpenLoadingView();  // as the cheat panel does
   flow_->LoadFromeCheat("Level", 9);
   Settle();
   EXPECT_TRUE(Said("cannot load Level9", from));
-  EXPECT_EQ(Screens(from).back(), "gallery");
+  EXPECT_EQ(View(), "gallery");
+  EXPECT_FALSE(Loading());
 }
 
 TEST_F(FlowTest, BackClearsTheBoardForTheGallery) {
@@ -324,8 +335,53 @@ TEST_F(FlowTest, BackClearsTheBoardForTheGallery) {
   Launch();
   ASSERT_EQ(Playing(), 0);
   flow_->Back();
-  EXPECT_EQ(Screens().back(), "gallery");
+  EXPECT_EQ(View(), "gallery");
   EXPECT_EQ(GetBoard().GameState, Board::GameStates::FinishLevel);
   Frame();
   EXPECT_TRUE(GetBoard().GetCellsAnchor().GetChildren().empty());
+}
+
+TEST_F(FlowTest, AButtonLoadStartsTheFirstStepOfTheLevelAskedFor) {
+  Content({{{0}}, {{1}, {2, true}, {2}, {3}}});
+  Launch();
+  const struct {
+    int levelIndex, step;
+  } asks[] = {{1, 1}, {2, 3}, {7, 3}};
+  for (const auto& a : asks) {
+    flow_->LoadFromeButton("LevelDataL", 1, a.levelIndex);
+    Settle();
+    EXPECT_EQ(flow_->GetId(), 1);
+    EXPECT_EQ(flow_->GetCurrentStepId(), a.step) << "level index " << a.levelIndex;
+  }
+}
+
+// The buttons of the level, win and lose views reach the flow.
+TEST_F(FlowTest, TheViewsButtonsDriveTheFlow) {
+  Content({{{0}, {1}, {2}}});
+  Launch();
+  Gui().GetLevelView().Restart();
+  EXPECT_EQ(LevelEvents().back(), "finish 1 restart");
+  EXPECT_EQ(Playing(), 0);
+
+  flow_->LoseGame(LoseType::LimitMoves);
+  Gui().GetLoseView().AddMovesClick();  // ads are off: the moves come at once
+  EXPECT_EQ(LevelEvents().back(), "finish 1 continue_restart");
+  EXPECT_EQ(View(), "level");
+  flow_->LoseGame(LoseType::LimitMoves);
+  Gui().GetLoseView().RestartClick();
+  EXPECT_EQ(Prefs::App().GetInt("LevelDataL0"), 2);
+  EXPECT_EQ(LevelEvents().back(), "start 1");
+  EXPECT_TRUE(GameViewOn());
+
+  GetBoard().Clear();
+  flow_->WinGame();
+  Gui().GetWinView().CompleteClick();
+  EXPECT_EQ(Playing(), 1);
+  GetBoard().Clear();
+  flow_->WinGame();
+  Gui().GetWinView().RestartClick();
+  EXPECT_EQ(Playing(), 1);
+  Gui().GetLevelView().Back();
+  EXPECT_EQ(View(), "gallery");
+  EXPECT_EQ(Playing(), -1);
 }

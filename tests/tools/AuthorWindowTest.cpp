@@ -90,7 +90,7 @@ class PaintBench : public AuthorVerbs {
  protected:
   // The primary button strokes across the middle, the secondary one down it:
   // each paints only its own parts, the back (first) or the ball (second).
-  TexturePtr Stroke(const std::string& name, const std::string& wrapper = {}) {
+  TexturePtr Stroke(const std::string& name, const std::string& wrapper = {}, const std::string& args = {}) {
     std::string s = "dt 0.0166667\n";
     int frame = 2;
     auto line = [&](const std::string& command) { s += "f" + std::to_string(frame++) + " " + command + "\n"; };
@@ -104,7 +104,7 @@ class PaintBench : public AuthorVerbs {
     Spit(tmp.path / "stroke.txt", s);
     const char* keep = std::getenv("HUELOOP_KEEP_SHOTS");
     const fs::path shot = (keep ? fs::path(keep) : tmp.path) / ("paint-bench-" + name + ".png");
-    const int code = Author("paint-bench '" + assets.string() + "' 0 --brush-scale 0.02 --script '" +
+    const int code = Author("paint-bench '" + assets.string() + "' 0 --brush-scale 0.02 " + args + " --script '" +
                                 (tmp.path / "stroke.txt").string() + "' --screenshot '" + shot.string() + "'" +
                                 (wrapper.empty() ? " --headless" : ""),
                             wrapper);
@@ -144,6 +144,15 @@ TEST_F(PaintBench, TheWindowPaintsTheSame) {
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->Width(), 540);
   ExpectEvenAndOddParts(*shot);
+}
+
+TEST_F(PaintBench, GeneratedPartsPaintWhereThePrimaryButtonHoldsThem) {
+  TexturePtr shot = Stroke("generator", {}, "--generator");
+  ASSERT_TRUE(shot);
+  EXPECT_GT(Paint(*shot, -0.4f, 0), 80) << "the back under the stroke";
+  EXPECT_GT(Paint(*shot, 0.2f, 0), 80) << "the ball under the stroke";
+  EXPECT_LT(Paint(*shot, 0, 0.22f), 10) << "the secondary button paints nothing";
+  EXPECT_LT(Paint(*shot, 0, -0.4f), 10) << "the secondary button paints nothing";
 }
 
 TEST_F(PaintBench, RunsThatCannotStartSayWhy) {

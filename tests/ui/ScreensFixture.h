@@ -125,7 +125,10 @@ class ScreensFixture : public ::testing::Test {
     const float pw = units.x * fit, ph = units.y * fit;
     Intro().SetPicture(art, false);
     Intro().SetAnnimSettings({center.x, center.y, 0}, {center.x - pw / 2, center.y - ph / 2, 0},
-                             {center.x + pw / 2, center.y + ph / 2, 0}, [this] { picture->SetActive(true); });
+                             {center.x + pw / 2, center.y + ph / 2, 0}, [this] {
+                               picture->SetActive(true);
+                               if (onIntroEnd) onIntroEnd();
+                             });
   }
 
   // What the level flow does when a level without a scripted tutorial starts.
@@ -185,6 +188,7 @@ class ScreensFixture : public ::testing::Test {
   Node* gameView = nullptr;
   Board* board = nullptr;
   Node* picture = nullptr;
+  std::function<void()> onIntroEnd;  // the introduction's last moment, before it tidies up
   GUIIniter* gui = nullptr;
 };
 
