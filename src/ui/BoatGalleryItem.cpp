@@ -13,23 +13,31 @@ constexpr Color kSand = UiStyle::Rgb(246, 226, 180);
 constexpr Color kSea = UiStyle::Rgb(120, 190, 232);
 constexpr Color kDeep = UiStyle::Rgb(92, 164, 218);
 constexpr Vec2 kCorner{0, 0};
+// The line of the first group runs 380 left of the middle.
+constexpr float kPastLeft = 630 - 540;
 
 }  // namespace
 
 BoatGalleryItem& BoatGalleryItem::Create(Node& parent) {
   using UiStyle::Box;
   const MapArt& art = MapArt::Get();
+  // The rectangle reaches past the screen's left edge, so that the pen's
+  // place on it (250 from its left) is where the map's line begins.
   Node& node = UiStyle::Fill(parent, "Shore");
-  ui::RectTransform::Of(node).SetPivot(kCorner);
-  ui::RectTransform::Of(node).SetAnchoredPosition({});
+  ui::RectTransform& rt = ui::RectTransform::Of(node);
+  rt.SetPivot(kCorner);
+  rt.SetSizeDelta({kPastLeft, 0});
+  rt.SetAnchoredPosition({-kPastLeft, 0});
   BoatGalleryItem& item = node.AddComponent<BoatGalleryItem>();
-  // Sizes in map units of the 1080 x 1040 item, from its bottom-left corner.
-  UiStyle::Card(Box(node, "Sand", kCorner, kCorner, {-60, 700}, {1200, 420}), kSand, 120);
-  UiStyle::Card(Box(node, "Sea", kCorner, kCorner, {-60, -80}, {1200, 860}), kSea, 160);
-  UiStyle::Card(Box(node, "Deep", kCorner, kCorner, {-60, -80}, {1200, 420}), kDeep, 160);
-  const Vec2 waves[] = {{150, 640}, {420, 540}, {930, 660}, {240, 300}, {640, 230}, {960, 380}};
+  // Map units of the item (1080 x 1040 on the screen) from the rectangle's
+  // bottom-left corner, which lies kPastLeft beyond the screen.
+  const float x = kPastLeft;
+  UiStyle::Card(Box(node, "Sand", kCorner, kCorner, {x - 60, 640}, {1200, 390}), kSand, 120);
+  UiStyle::Card(Box(node, "Sea", kCorner, kCorner, {x - 60, -80}, {1200, 800}), kSea, 160);
+  UiStyle::Card(Box(node, "Deep", kCorner, kCorner, {x - 60, -80}, {1200, 400}), kDeep, 160);
+  const Vec2 waves[] = {{x + 150, 580}, {x + 420, 480}, {x + 930, 600}, {x + 240, 260}, {x + 640, 190}, {x + 960, 340}};
   for (Vec2 at : waves) UiStyle::Icon(Box(node, "Wave", kCorner, {0.5f, 0.5f}, at, {110, 110}), art.Wave, UiStyle::Rgb(255, 255, 255, 0.7f));
-  Node& boat = Box(node, "Boat", kCorner, {0.5f, 0.2f}, {740, 420}, {360, 360});
+  Node& boat = Box(node, "Boat", kCorner, {0.5f, 0.2f}, {x + 740, 380}, {360, 360});
   UiStyle::Icon(boat, art.Boat);
   // The boat rocks gently on the waves.
   boat.SetLocalEuler({0, 0, -4});

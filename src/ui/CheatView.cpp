@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
 #include "ui/GUIIniter.h"
+#include "ui/PlacementComponent.h"
 #include "ui/UiArt.h"
 #include "ui/UiStyle.h"
 
@@ -44,6 +45,11 @@ CheatView& CheatView::Create(Node& canvas, const HeadLevelNumerationDataP& map) 
   view._backButton->AddListener([&view] { view.BackClick(); });
   node.SetActive(false);
   return view;
+}
+
+void CheatView::OpenFromGallery() {
+  GUIIniter* gui = GUIIniter::Instance;
+  if (gui && gui->GetPlacementComponent().GetPlacementType() == PlacementType::Gallery) gui->OpenCheatView();
 }
 
 // The field keeps digits only, in the order typed.

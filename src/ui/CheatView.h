@@ -22,6 +22,9 @@ class CheatView : public BaseView {
   // The view, hidden, filling canvas; the map tells how many levels there are.
   static CheatView& Create(Node& canvas, const HeadLevelNumerationDataP& map);
 
+  // The hidden button's sequence opens the panel, but only from the gallery.
+  static void OpenFromGallery();
+
   void OnValueChanging(const std::string& s);
   void SelectLevel();
   void BackClick();

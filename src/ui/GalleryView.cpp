@@ -42,10 +42,10 @@ GalleryView& GalleryView::Create(Node& canvas, std::shared_ptr<const HeadLevelNu
   auto corner = [&](const char* name, Vec2 anchor, Vec2 at, float size) {
     return &ui::RectTransform::Of(Box(node, name, anchor, anchor, at, {size, size}));
   };
-  view._leftImgRT = corner("Sun", {0, 1}, {10, -20}, 330);
-  view._targetLeftRT = corner("SunAway", {0, 1}, {-360, -20}, 330);
-  view._rightImgRT = corner("Balloon", {1, 1}, {-20, -60}, 280);
-  view._targetRightRT = corner("BalloonAway", {1, 1}, {320, -60}, 280);
+  view._leftImgRT = corner("Sun", {0, 1}, {-70, 30}, 300);
+  view._targetLeftRT = corner("SunAway", {0, 1}, {-330, 30}, 300);
+  view._rightImgRT = corner("Balloon", {1, 1}, {-4, -30}, 210);
+  view._targetRightRT = corner("BalloonAway", {1, 1}, {240, -30}, 210);
   UiStyle::Icon(view._leftImgRT->GetNode(), art.Sun);
   UiStyle::Icon(view._rightImgRT->GetNode(), art.Balloon);
 

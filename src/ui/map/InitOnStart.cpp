@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/GameEntryPoint.h"
 #include "ui/GUIIniter.h"
 #include "ui/GalleryView.h"

@@ -131,7 +131,7 @@ void LevelSelectionButton::Init(const SelectButtonData& data) {
     table.SetDirection();
     if (_id == progress.FirstLevelHeadNum && k == progress.FirstLevelNum) {
       Pen& pen = data.InitOnStart->GetProgressFiller().GetCurrentPen();
-      pen.MoveUnder(table.GetNode(), false);
+      pen.MoveUnder(table.GetPenPlace(), false);
       pen.GetNode().SetLocalPosition(kPenAtButton);
     }
   }

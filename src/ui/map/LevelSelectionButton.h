@@ -31,7 +31,7 @@ class LevelSelectionButton : public Component {
   static constexpr float kWidth = 1080;
   // The level buttons stand on the line, which runs 50 beside the content's
   // middle; the picture frame starts this far from the middle.
-  static constexpr float kLineX = 50, kFrameX = 150, kFrameY = 50;
+  static constexpr float kLineX = 50, kFrameX = 140, kFrameY = 50;
 
   std::function<void()> OnClickButton;
   // Asset id of the group, group, lost flag, level index in the group.

@@ -16,24 +16,28 @@
 namespace hl {
 namespace {
 
-constexpr float kStarSize = 50;
+constexpr float kStarSize = 46;
 constexpr float kStarPop = 0.8f;
-// The stars stand in an arc on the outer side of the disc, away from the picture.
-constexpr Vec2 kStarAt[LevelTable::kStars] = {{-92, 48}, {-108, 0}, {-92, -48}};
+// The stars stand in an arc on the outer side of the disc, away from the
+// picture; positions from the disc's bottom middle.
+constexpr float kMiddle = LevelTable::kSize / 2;
+constexpr Vec2 kStarAt[LevelTable::kStars] = {{-90, kMiddle + 44}, {-106, kMiddle}, {-90, kMiddle - 44}};
 
 }  // namespace
 
 LevelTable& LevelTable::Create(Node& parent) {
   const MapArt& art = MapArt::Get();
-  Node& node = UiStyle::Box(parent, "LevelTable", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kSize, kSize});
+  // Its position is its bottom middle: the map places buttons by their bottom.
+  Node& node = UiStyle::Box(parent, "LevelTable", {0.5f, 0.5f}, {0.5f, 0}, {}, {kSize, kSize});
   LevelTable& table = node.AddComponent<LevelTable>();
   table._rectTransform = &ui::RectTransform::Of(node);
   table._defBg = art.LevelDisc;
   table._completeBg = art.LevelDiscDone;
   table._bgImage = &node.AddComponent<ui::Image>(art.LevelDisc);
   table._levelNumText = &UiStyle::Label(UiStyle::Fill(node, "Num"), "", 58, UiStyle::kInk);
+  table._penPlace = &UiStyle::Box(node, "PenPlace", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {0, 0});
   for (int i = 0; i < kStars; ++i) {
-    Node& star = UiStyle::Box(node, "Star" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, kStarAt[i], {kStarSize, kStarSize});
+    Node& star = UiStyle::Box(node, "Star" + std::to_string(i), {0.5f, 0}, {0.5f, 0.5f}, kStarAt[i], {kStarSize, kStarSize});
     UiStyle::Icon(star, UiArt::Get().Star, UiStyle::kGold);
     star.SetActive(false);
     table._stars.push_back(&star);
@@ -72,12 +76,11 @@ void LevelTable::SetLevelIdes(std::string assetId, int headLevelId, int levelId)
 }
 
 void LevelTable::SetDirection() {
-  // A row drawn mirrored turns the number back, so the world never sees it mirrored.
-  Node& num = _levelNumText->GetNode();
-  num.SetLocalEuler({});
-  const Mat34 m = num.GetWorldMatrix();
+  // A row drawn mirrored turns the number back, so the world never sees it
+  // mirrored; the pen's place beside it too.
+  const Mat34 m = GetNode().GetWorldMatrix();
   const bool mirrored = m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0] < 0;
-  num.SetLocalEuler({0, mirrored ? 180.0f : 0.0f, 0});
+  for (Node* n : {&_levelNumText->GetNode(), _penPlace}) n->SetLocalEuler({0, mirrored ? 180.0f : 0.0f, 0});
 }
 
 void LevelTable::SetComplete(bool complete) {

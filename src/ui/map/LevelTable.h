@@ -38,7 +38,7 @@ class LevelTable : public Component {
   // Keeps the number readable inside a mirrored row.
   void SetDirection();
   void SetComplete(bool complete);
-  // The top of the button, in its parent.
+  // Half the button's height above its position, in its parent: its middle.
   float GetY() const;
   // The first countStar stars pop in after delay seconds and the button
   // counts as won; nothing when it already does or countStar is 0.
@@ -46,12 +46,15 @@ class LevelTable : public Component {
   void LevelButtonClick();
 
   ui::RectTransform& GetRectTransform() const { return *_rectTransform; }
+  // The button's middle, never mirrored: where the pen waits beside it.
+  Node& GetPenPlace() const { return *_penPlace; }
   bool IsComplete() const { return _complete; }
   // Stars shown now (a popping star counts).
   int GetShownStars() const;
 
  private:
   ui::Text* _levelNumText = nullptr;
+  Node* _penPlace = nullptr;
   ui::Image* _bgImage = nullptr;
   SpritePtr _defBg, _completeBg;
   ui::RectTransform* _rectTransform = nullptr;
