@@ -187,13 +187,15 @@ class MapTest : public ::testing::Test {
     pending_.push_back({InputEvent::Type::Key, {}, key});
     Frame();
   }
-  void Drag(Vec2 from, Vec2 to, int steps = 12) {
+  // hold: frames the finger stays still before it lifts (it then throws nothing).
+  void Drag(Vec2 from, Vec2 to, int steps = 12, int hold = 0) {
     Press(InputEvent::Type::PointerDown, from);
     Frame();
     for (int i = 1; i <= steps; ++i) {
       Press(InputEvent::Type::PointerMove, from + (to - from) * (float(i) / steps));
       Frame();
     }
+    Frames(hold);
     Press(InputEvent::Type::PointerUp, to);
     Frame();
   }
