@@ -4,6 +4,7 @@
 #include "board/AdaptiveBoardScaler.h"
 #include "board/Board.h"
 #include "board/CellArt.h"
+#include "board/PointsCalculator.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +67,9 @@ struct PictureFlowOfGame : Component, PictureFlow {
   void WinGame() override { flow.WinGame(); }
   void SkipLevelView() override { flow.SkipLevelView(); }
   void WinTutorStep() override { flow.WinTutorStep(); }
+  void EndLevelPointCalculating(int remainingMoves, std::function<void()> endLevel) override {
+    PointsCalculator::Instance->EndLevelPointCalculating(remainingMoves, std::move(endLevel));
+  }
   GameEntryPoint& flow;
 };
 
@@ -122,8 +126,10 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   canvas.AddComponent<ui::Canvas>();
   AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
   Node& gameView = root.CreateChild("Game");  // the play area, switched off between levels
-  Board& board = Board::Create(gameView, CellArt::Make(), scaler);
+  const auto art = CellArt::Make();
+  Board& board = Board::Create(gameView, art, scaler);
   GUIIniter& gui = GUIIniter::Create(canvas, gameView, &scaler, &board);
+  PointsCalculator::Create(root, board, *art, gui.GetLevelView(), gui.GetWinView());
   PaintComponent& paint = board.GetPaintComponent();
   paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));
   gui.GetLevelView().OnSkipClick = [&paint] { paint.ScreenSkiplevel(); };

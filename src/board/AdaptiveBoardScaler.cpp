@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaFitter.h"
 
 namespace hl {
 
@@ -17,6 +18,8 @@ AdaptiveBoardScaler::AdaptiveBoardScaler(Markers m)
 AdaptiveBoardScaler& AdaptiveBoardScaler::Create(Node& canvas) {
   Node& view = canvas.CreateChild("AdaptiveBoardScaler");
   ui::RectTransform::Of(view).Stretch();
+  // The level screen's bars sit inside the safe area, so the areas between them do too.
+  view.AddComponent<ui::SafeAreaFitter>();
   // Reference pixels of a 1080 x 1920 screen: the top bar and the goals above
   // the picture, the boost buttons below the board.
   auto marker = [&](const char* name, Vec2 anchor, Vec2 offset) {

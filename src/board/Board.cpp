@@ -6,10 +6,13 @@
 #include "board/AdaptiveBoardScaler.h"
 #include "board/BoardInputSystem.h"
 #include "board/BoardUnionComponent.h"
+#include "board/BoostFactory.h"
 #include "board/CellArt.h"
 #include "board/CellSpawner.h"
 #include "board/CellSprites.h"
+#include "board/GlassBoard.h"
 #include "board/TeleportComponent.h"
+#include "board/WaterBoarder.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
 #include "flow/ColorModel.h"
@@ -41,6 +44,9 @@ Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveB
   board._softTutorial = &node.AddComponent<SoftTutorial>(board, *board._tutorLine);
   board._teleportComponent = &TeleportComponent::Create(node, *art);
   board._paintComponent = &PaintComponent::Create(node, scaler);
+  board._boostFactory = &BoostFactory::Create(node, board);
+  board._glassBoard = &GlassBoard::Create(node);
+  board._waterBoard = &WaterBoarder::Create(node);
   return board;
 }
 
@@ -233,9 +239,7 @@ void Board::TryRemoveCellFromUnion(Cell& cell) {
   _boardUnionComponent->RemoveLastDot(cell, cell.GetNode().GetWorldPosition() - Vec3{0, 0, 0.1f});
 }
 
-// The release seam: until chains are released into the picture, lifting the
-// finger gives the chain's dots back to the board.
-void Board::ReliseCells() { _boardUnionComponent->ReturnUnionDots(); }
+void Board::ReliseCells() { _boardUnionComponent->ReliseUnionDots(false, true, nullptr); }
 
 Color Board::GetColorById(int colorId, bool& isAnchor) const { return _paintComponent->GetColorById(colorId, isAnchor); }
 
@@ -259,20 +263,45 @@ Vec3 Board::GetMoveCounterWorldPoint() const {
   const AdaptiveBoardScaler& a = *_adaptiveBoardScaler;
   return a.GetPictureCenter() + Vec3{0, a.GetPictureH() / 2, 0};
 }
-void Board::PushEndTrail(Vec3, Cell&) {}
-void Board::AddEndPoint() {}
-void Board::InitBoostsAndHint() { _softTutorial->Init(); }
+void Board::InitBoostsAndHint() {
+  _boostFactory->Init();
+  _softTutorial->Init();
+}
 void Board::HideTutorLine() { _tutorLine->Active(false); }
 void Board::InitPaint() { _paintComponent->Initialization(_currentLevelDataP, *this); }
-void Board::InitPathMatrix() {}
-void Board::InitObstacles() {}
+void Board::InitObstacles() {
+  const LevelDataP& level = *_currentLevelDataP;
+  if (const auto& glass = level.GetGlassBoardData())
+    _glassBoard->Initialization(_boardWidth, _boardHeight, _cellsPositonsMap, glass->GlassPositionInBoard, *_colorModels,
+                                *this, _offset);
+  if (const auto& water = level.GetWaterBoardData()) {
+    // The water goal counts only places that can ever be freed: no hole,
+    // block, empty place or border block.
+    int dry = 0;
+    for (int x = 0; x < _boardWidth; ++x)
+      for (int y = 0; y < _boardHeight; ++y) {
+        const Cell* c = GetCell(x, y);
+        const CellStatus s = c ? c->GetCellStatus() : CellStatus::Empty;
+        dry += s == CellStatus::Block || s == CellStatus::Empty || s == CellStatus::BorderBlock;
+      }
+    _waterBoard->Initialization(_offset, _boardWidth, _boardHeight, _cellsPositonsMap, water->WaterPositionInBoard, dry,
+                                *_colorModels, *this);
+  }
+}
 void Board::StartTutorial() {}
-void Board::FillEmpty(bool, int) {}
-void Board::ClearPlaySubsystems() { _softTutorial->Clear(); }
-void Board::ClearLevelSubsystems() {
+void Board::ClearPlaySubsystems() {
+  _boostFactory->Clear();
   _softTutorial->Clear();
+  _glassBoard->Clear();
+  _waterBoard->Clear();
+}
+void Board::ClearLevelSubsystems() {
+  _boostFactory->Clear();
+  _softTutorial->Clear();
+  _waterBoard->Clear();
   _paintComponent->Clear();
   _tutorLine->Active(false);  // also a line a tutorial step left running
+  _paintComponent->Clear();
 }
 
 }  // namespace hl

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/BoardUnionComponent.h"
+#include "board/BoostFactory.h"
 #include "board/Cell.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -131,6 +132,6 @@ void BoardInputSystem::ClickBoostInput() {
 float BoardInputSystem::GetInvokeGap() const { return _board->GetSoftTutorial().GetInvokeGap(); }
 void BoardInputSystem::InvokeSoftTutorial() { _board->GetSoftTutorial().InvokeSoftTutorial(true); }
 void BoardInputSystem::DeactiveSoftTutorial() { _board->GetSoftTutorial().DeactiveSoftTutorial(); }
-void BoardInputSystem::UseCurrentBoost(Cell&) {}
+void BoardInputSystem::UseCurrentBoost(Cell& cell) { _board->GetBoostFactory().UseCurrentBoost(cell); }
 
 }  // namespace hl

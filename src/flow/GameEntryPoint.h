@@ -10,8 +10,8 @@
 #include "engine/RoutineRunner.h"
 #include "flow/HeadLevelDataP.h"
 #include "flow/HeadLevelDatas.h"
-#include "flow/UIProgressData.h"
 #include "flow/LoseType.h"
+#include "flow/UIProgressData.h"
 
 namespace hl {
 
@@ -89,8 +89,6 @@ class GameEntryPoint : public Component {
   StartType GetStartType() const { return _startType; }
   // The player lost this level often enough for the refill to ease it.
   bool WasLose() const;
-  // The skip button is offered for the current level.
-  bool IsSkipOffered() const { return _wasLose; }
   // Every group of the content has been won: the stored progress points past it.
   bool IsContentFinished() const { return _headLevelDatas.CurrentHeadLevel >= _settings.levelCount; }
   bool IsLoading() const { return _loading.IsRunning(); }

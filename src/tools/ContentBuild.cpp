@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "flow/AssetIO.h"
 #include "tools/ContentError.h"
+#include "tools/HexColor.h"
 #include "tools/LevelCreator.h"
 #include "tools/PartNode.h"
 #include "tools/SvgPicture.h"
@@ -88,10 +89,9 @@ std::string SafeName(const Field& f) {
 }
 
 Color ParseHex(const Field& f) {
-  const std::string s = f.String();
-  if (s.size() != 7 || s[0] != '#' || !std::all_of(s.begin() + 1, s.end(), ::isxdigit)) f.Fail("a colour like \"#a1b2c3\"");
-  const unsigned v = unsigned(std::stoul(s.substr(1), nullptr, 16));
-  return {float(v >> 16) / 255.0f, float((v >> 8) & 255) / 255.0f, float(v & 255) / 255.0f, 1};
+  const std::optional<Color> color = HexColor(f.String());
+  if (!color) f.Fail("a colour like \"#a1b2c3\"");
+  return *color;
 }
 
 // Rows top first, cells split by spaces: a colour key, "#" for a block, "?"

@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/MeshRenderer.h"
 #include "engine/Shapes.h"
+#include "paint/PaintComponent.h"
 #include "tools/TestCreateSprites.h"
 
 namespace hl {
@@ -30,8 +31,7 @@ Node& LevelGenerator::CreateAndSafeMesh(SpriteRenderer& rendererToMesh) {
   const int order = rendererToMesh.GetSortingOrder();
   node.RemoveComponent(&rendererToMesh);
   if (!sprite || !sprite->texture) return node;
-  auto mesh = std::make_shared<Mesh>(Mesh::FromSprite(*sprite));
-  mesh->name = sprite->name;
+  MeshPtr mesh = PaintComponent::SpriteToMesh(*sprite);
   auto material = std::make_shared<Material>(Shader::Find(SHADER_FOR_PARTS));
   material->SetMainTexture(sprite->texture);
   node.AddComponent<MeshRenderer>(mesh, material).SetSortingOrder(order);

@@ -7,26 +7,15 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
-#include "engine/Shapes.h"
 #include "engine/Tweens.h"
+#include "paint/PaintComponent.h"
 
 namespace hl {
 namespace {
-constexpr int kBrushPixels = 64;
-constexpr int kLongestBrushRatio = 8;
 constexpr int kPulses = 7;
 }  // namespace
 
-std::vector<BrushVariable> TestCreateSprites::DefaultBrushVariables() {
-  // A stamp covers the same share of a texture's width as of its height, so
-  // on a long part the brush is squashed the other way to land round.
-  std::vector<BrushVariable> variants;
-  for (int k = 1; k <= kLongestBrushRatio; ++k) {
-    variants.push_back({Shapes::DiscBrush(kBrushPixels, 1.0f / float(k), 1, true), k, 1});
-    if (k > 1) variants.push_back({Shapes::DiscBrush(kBrushPixels, 1, 1.0f / float(k), true), 1, k});
-  }
-  return variants;
-}
+TestCreateSprites::TestCreateSprites() : _brushVariables(PaintComponent::Settings::Defaults().brushVariables) {}
 
 Brushinfo TestCreateSprites::CalculateBrushInfo(const Texture& texture) const {
   Brushinfo info;
@@ -58,9 +47,7 @@ void TestCreateSprites::CreateSpriteRenderers() {
       auto material = std::make_shared<Material>(_paintShader);
       material->SetRenderQueue(Renderer::kDefaultQueue - order++);  // the first made is drawn on top
       material->SetMainTexture(part->texture);
-      auto mesh = std::make_shared<Mesh>(Mesh::FromSprite(*part));
-      mesh->name = part->name;
-      holder.AddComponent<MeshRenderer>(mesh, material);
+      holder.AddComponent<MeshRenderer>(PaintComponent::SpriteToMesh(*part), material);
       auto& canvas = holder.AddComponent<PaintCanvas>();
       if (!canvas.InitOnMainTexture()) {
         Log::Warning("Part " + part->name + " cannot be painted");

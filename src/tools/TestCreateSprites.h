@@ -26,20 +26,18 @@ class TestCreateSprites : public Component {
   Brush _brush;
   Color _paintColor{0.85f, 0.25f, 0.2f, 1};
   int _maxSize = 512;
-  std::vector<BrushVariable> _brushVariables = DefaultBrushVariables();
+  std::vector<BrushVariable> _brushVariables;  // the game's own to begin with
   float _brushScale = 0.1f;
-
-  // Round soft brushes for parts up to eight times longer than wide.
-  static std::vector<BrushVariable> DefaultBrushVariables();
 
   // Makes the part meshes and their canvases; call once the values are set.
   void CreateSpriteRenderers();
   // The variant for the texture's shape; Scale is _maxSize over its longer side.
   Brushinfo CalculateBrushInfo(const Texture& texture) const;
 
+  TestCreateSprites();
+  ~TestCreateSprites() override;
   bool WantsUpdate() const override { return true; }
   void Update() override;
-  ~TestCreateSprites() override;
 
   const std::vector<PaintCanvas*>& GetInkCanvases() const { return _inkCanvases; }
   // Whether a stamp of this scale at the world point touches the canvas's

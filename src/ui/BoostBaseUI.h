@@ -31,6 +31,9 @@ class BoostBaseUI : public Component {
 
   BoostType GetBoostType() const { return boostType; }
   ui::Button& GetButton() const { return *_tapOnBoostButton; }
+  const ui::Image& GetBoostImage() const { return *_boostImg; }
+  const ui::Text& GetCountText() const { return *_countBoostText; }
+  bool IsAdShown() const { return _adImage->IsActiveSelf(); }
 
  private:
   ui::Image* _boostImg;

@@ -79,7 +79,6 @@ TEST_F(FlowTest, TheThirdReplayOrContinueInAGroupOffersTheSkipAndEveryLaterOneTo
       EXPECT_TRUE(GetBoard().GetBoardInputSystem().IsGameInputActive());
       EXPECT_EQ(GetBoard().GetPaintComponent().GetRemainingMoves(), moves + 10);
     }
-    EXPECT_EQ(flow_->IsSkipOffered(), l.offered) << (l.replay ? "replay" : "continue");
     EXPECT_EQ(SkipShown(), l.offered) << (l.replay ? "replay" : "continue");
     EXPECT_EQ(View(), "level");
     EXPECT_EQ(Playing(), 0);
@@ -118,7 +117,7 @@ TEST_F(FlowTest, LossesEaseTheRefillOnlyAboveLevel23) {
       flow_->ClearGame();
       flow_->LoadLevel("LevelDataL", 0, true, 0);
     }
-    EXPECT_TRUE(flow_->IsSkipOffered());
+    EXPECT_TRUE(SkipShown());
     EXPECT_EQ(flow_->WasLose(), level == 1) << "level " << 23 + level;
   }
 }
@@ -246,8 +245,9 @@ TEST_F(FlowTest, ACheatStartStoresNoProgressAndLeavesTutorialsOn) {
 TEST_F(FlowTest, ASkipIsReportedForTheSkippedLevelBeforeTheNextStarts) {
   Content({{{0}, {1}}, {{2}}});
   Launch();
-  GetBoard().ClearBoard();
-  flow_->SkipLevelView();
+  Gui().GetWinView().SetStarsCount(3);  // what an earlier win left there
+  Gui().GetLevelView().Skip();          // the picture completes itself, then the flow moves on
+  for (int i = 0; i < 30; ++i) Frame();
   EXPECT_EQ(Playing(), 1);
   EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1", "finish 1 skip", "start 2"}));
   ASSERT_TRUE(OnDisk(GameEvents::kRecordFile));

@@ -1,0 +1,48 @@
+#pragma once
+// Owns the four boosts and their stored stock ("BoostsSaveData.dat"), takes
+// the taps on their buttons and hands the board's target tap to the armed one.
+#include <string_view>
+#include <vector>
+
+#include "board/BoostsData.h"
+#include "engine/Node.h"
+
+namespace hl {
+
+class Board;
+class BoostBase;
+class BoostFactoryUI;
+class Cell;
+
+class BoostFactory : public Component {
+ public:
+  static constexpr std::string_view BOOSTSSAVEDATAPATH = "BoostsSaveData.dat";
+
+  explicit BoostFactory(Board& board) : _board(&board) {}
+  // The factory with its four boosts, under `parent`.
+  static BoostFactory& Create(Node& parent, Board& board);
+
+  // At every level start: the stored stock, all disarmed, none current.
+  void Init();
+  void Clear();
+  void TapOnBoost(BoostType boostType);
+  void UseCurrentBoost(Cell& attacedCell);
+  void ChangeBoostsData(BoostType boostType, int newCount);
+  void BoostWasUsed() { _boostInUse = false; }
+
+  Board& GetBoard() const { return *_board; }
+  BoostBase& GetBoost(BoostType boostType) const;
+  BoostBase* GetCurrentBoost() const { return _currentBoost; }
+  bool IsBoostInUse() const { return _boostInUse; }
+  const BoostsData& GetBoostsData() const { return _boostsData; }
+
+ private:
+  std::vector<BoostBase*> _boosts;
+  BoostBase* _currentBoost = nullptr;
+  bool _boostInUse = false;
+  BoostsData _boostsData;
+  Board* _board;
+  BoostFactoryUI* _boostFactoryUI = nullptr;
+};
+
+}  // namespace hl

@@ -1,0 +1,69 @@
+#include "board/GlassArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/SdfCanvas.h"
+
+namespace hl {
+
+namespace {
+
+// A pane spans this much at scale 1: the board scales it by 3.3 half
+// pitches, so it then covers its place.
+constexpr float kPaneUnits = 2 / 3.3f;
+
+float SdPane(Vec2 p) { return sdf::Box(p, {}, {0.47f, 0.47f}, 0.1f); }
+
+float SdPath(Vec2 p, const std::vector<Vec2>& path, float width) {
+  float d = 1;
+  for (size_t i = 0; i + 1 < path.size(); ++i) d = std::min(d, sdf::Segment(p, path[i], path[i + 1], width));
+  return d;
+}
+
+// Cracks running from one impact point to the rim; each stage adds two.
+const std::vector<std::vector<Vec2>> kCracks = {
+    {{0.08f, 0.05f}, {-0.1f, 0.16f}, {-0.2f, 0.13f}, {-0.47f, 0.3f}},
+    {{0.08f, 0.05f}, {0.2f, -0.08f}, {0.18f, -0.22f}, {0.34f, -0.47f}},
+    {{0.08f, 0.05f}, {0.26f, 0.2f}, {0.47f, 0.24f}},
+    {{0.08f, 0.05f}, {-0.06f, -0.14f}, {-0.28f, -0.26f}, {-0.4f, -0.47f}},
+};
+
+SpritePtr MakePane(int stage) {
+  const int cracks = 2 * stage;
+  SdfCanvas c;
+  // Translucent body, a clear rim and two glints: glass over the dot.
+  c.Layer(SdPane, Color{1, 1, 1, 0.34f});
+  c.Layer([](Vec2 p) { return std::fabs(SdPane(p) + 0.03f) - 0.025f; }, Color{1, 1, 1, 0.95f});
+  c.Layer([](Vec2 p) { return sdf::Segment(p, {-0.33f, 0.12f}, {-0.12f, 0.33f}, 0.03f); }, Color{1, 1, 1, 0.8f});
+  c.Layer([](Vec2 p) { return sdf::Segment(p, {-0.33f, -0.02f}, {-0.26f, 0.05f}, 0.022f); }, Color{1, 1, 1, 0.7f});
+  for (int i = 0; i < cracks; ++i) {
+    const auto& path = kCracks[size_t(i)];
+    c.Layer([&](Vec2 p) { return std::max(SdPath(p, path, 0.02f), SdPane(p)); }, Color{0.3f, 0.34f, 0.4f, 0.85f});
+    c.Layer([&](Vec2 p) { return std::max(SdPath(p, path, 0.008f), SdPane(p)); }, Color{1, 1, 1, 1});
+  }
+  if (cracks > 0) c.Layer([](Vec2 p) { return sdf::Circle(p, {0.08f, 0.05f}, 0.035f); }, Color{0.3f, 0.34f, 0.4f, 0.85f});
+  return c.Finish("Glass" + std::to_string(stage), kPaneUnits);
+}
+
+SpritePtr MakeShard() {
+  SdfCanvas c;
+  auto shard = [](Vec2 p) { return sdf::Polygon(p, {{-0.3f, -0.36f}, {0.38f, -0.2f}, {0.06f, 0.42f}}); };
+  c.Layer(shard, Color{0.55f, 0.6f, 0.68f, 1});
+  c.Layer([&](Vec2 p) { return shard(p) + 0.05f; }, Color::White());
+  return c.Finish("GlassShard", 0.4f);
+}
+
+}  // namespace
+
+std::shared_ptr<const GlassArt> GlassArt::Make() {
+  static const std::shared_ptr<const GlassArt> art = [] {
+    auto a = std::make_shared<GlassArt>();
+    for (int stage = 0; stage < 3; ++stage) a->Stages.push_back(MakePane(stage));
+    a->Shard = MakeShard();
+    return a;
+  }();
+  return art;
+}
+
+}  // namespace hl

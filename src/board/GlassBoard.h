@@ -1,0 +1,58 @@
+#pragma once
+// The glass of a level: panes over some places of the board. Dots under a
+// pane play as usual; every release of the dot under it cracks it one stage
+// further, and the last stage breaks it: a shard flies into the picture's
+// glass parts. Unbroken glass keeps water out of its place.
+#include <utility>
+#include <vector>
+
+#include "board/Grid.h"
+#include "engine/Node.h"
+#include "engine/Types.h"
+#include "flow/ColorModel.h"
+
+namespace hl {
+
+class Board;
+class GlassCell;
+
+class GlassBoard : public Component {
+ public:
+  GlassBoard(NodeTemplate glassCell, NodeTemplate flyObject) : _glassCell(std::move(glassCell)), _flyObject(std::move(flyObject)) {}
+  // The glass layer with its pane and shard, under `parent`.
+  static GlassBoard& Create(Node& parent);
+
+  // scale: the board's half pitch.
+  void Initialization(int boardWidht, int boardHeight, const Grid<Vec3>& cellsPositions,
+                      const std::vector<GridPos>& startGlassPositions, const std::vector<ColorModel>& colorModels,
+                      Board& board, float scale);
+  bool Avaible() const { return _avaible; }
+  // The unbroken panes, in level order.
+  const std::vector<GlassCell*>& GetGlassCells() const { return _glassCells; }
+  bool HasGlassAt(GridPos place) const;
+  // One hit on the pane at each listed place.
+  void TryHitGlassCells(const std::vector<GridPos>& cellIndexes);
+  void FlyDotFromeBrokenGlass(Vec3 glassPos);
+  // A broken pane leaves the glass.
+  void RemoveGlassCell(const GlassCell& glassCell);
+  void Clear();
+
+  int GetCountGlass() const { return _countGlass; }
+  Color GetColorForUI() const { return _colorForUI; }
+  void SetSpeedFly(float seconds) { _speedFly = seconds; }
+
+ private:
+  NodeTemplate _glassCell;
+  NodeTemplate _flyObject;
+  int _boardWidth = 0, _boardHeight = 0;
+  std::vector<GlassCell*> _glassCells;
+  Grid<Vec3> _cellPositions;
+  Color _glassCellColor{0.75f, 0.9f, 1, 1};
+  Color _colorForUI = _glassCellColor;
+  bool _avaible = false;
+  int _countGlass = 0;
+  Board* _board = nullptr;
+  float _speedFly = 0.5f;
+};
+
+}  // namespace hl

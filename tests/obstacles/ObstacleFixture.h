@@ -1,0 +1,125 @@
+#pragma once
+// A board from text with water and glass laid over it, its picture taking
+// water and glass targets, the level screen with its goals and boost
+// buttons, a temporary data folder for the boost stock and ads switched off,
+// all played through fed pointer events.
+//
+// The overlay has the board's shape: '~' water at the start, 'g' glass, '.'
+// nothing.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../board/BoardFixture.h"
+#include "board/BoostFactory.h"
+#include "board/GlassBoard.h"
+#include "board/WaterBoarder.h"
+#include "engine/Store.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/AdManager.h"
+#include "ui/BoostBaseUI.h"
+#include "ui/BoostFactoryUI.h"
+#include "ui/ColorInfoComponent.h"
+#include "ui/ColorInfoPanel.h"
+#include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
+
+namespace hl::test {
+
+inline const Color kWater{0.29f, 0.64f, 0.87f, 1}, kGlass{0.7f, 0.88f, 0.95f, 1};
+
+inline void PrintTo(GridPos p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+
+class ObstacleFixture : public BoardFixture {
+ protected:
+  void SetUp() override {
+    BoardFixture::SetUp();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("hl_obstacles_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    Store::SetAppRoot(dir_);
+    scene.Root().CreateChild("Ads").AddComponent<AdManager>(true);
+    gui = &GUIIniter::Create(*scene.Root().Find("Canvas"), scene.Root().CreateChild("Game"), scaler, board);
+    gui->OpenLevelView();
+  }
+  void TearDown() override {
+    BoardFixture::TearDown();
+    Store::SetAppRoot({});
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Loads the board with its overlay; the level gets a water and a glass
+  // colour entry with `goal` picture targets each.
+  void LoadWith(const std::vector<std::string>& rows, const std::vector<std::string>& overlay, int goal = 10) {
+    LevelDataPPtr plain = LevelFromText(rows);
+    const int w = plain->GetBoardWidth(), h = plain->GetBoardHeight();
+    WaterBoardData water;
+    GlassBoardData glass;
+    for (int y = 0; y < h; ++y) {
+      std::string cells;
+      for (char c : overlay[size_t(h - 1 - y)])
+        if (c != ' ') cells.push_back(c);
+      for (int x = 0; x < w; ++x) {
+        if (cells[size_t(x)] == '~') water.WaterPositionInBoard.push_back({x, y});
+        if (cells[size_t(x)] == 'g') glass.GlassPositionInBoard.push_back({x, y});
+      }
+    }
+    std::vector<ColorModel> colors = plain->GetColorModel();
+    for (auto [color, isWater] : {std::pair{kWater, true}, std::pair{kGlass, false}}) {
+      ColorModel m;
+      m.Color = color;
+      m.IsWater = isWater;
+      m.IsGlass = !isWater;
+      for (int i = 0; i < goal; ++i) {
+        const Vec3 point{0.1f * float(i), isWater ? 0.2f : -0.2f, 0};
+        m.Positions.emplace_back(point, std::vector<Vec3>{point});
+      }
+      m.ColorCount = goal;
+      colors.push_back(m);
+    }
+    auto level = std::make_shared<LevelDataP>();
+    level->Init(w, h, plain->GetBoardMap(), colors, nullptr, 20, 0,
+                water.WaterPositionInBoard.empty() ? std::nullopt : std::optional(water),
+                glass.GlassPositionInBoard.empty() ? std::nullopt : std::optional(glass), false, {});
+    board->Initialization(nullptr, level);
+  }
+
+  WaterBoarder& Water() const { return board->GetWaterBoard(); }
+  GlassBoard& Glass() const { return board->GetGlassBoard(); }
+  BoostFactory& Boosts() const { return board->GetBoostFactory(); }
+  BoostBaseUI& Button(BoostType type) const { return *gui->GetLevelView().GetBoostFactoryUI().GetBoosUI(type); }
+  ColorInfoComponent* Goal(Color color) const {
+    for (ColorInfoComponent* slot : gui->GetLevelView().GetColorInfoPanel().GetColorInfoComponents())
+      if (slot->GetColor().Same(color)) return slot;
+    return nullptr;
+  }
+
+  void Run(float seconds) {
+    for (int i = 0, n = int(std::lround(seconds / kDt)); i < n; ++i) Frame();
+  }
+  // A press and a lift on a boost button, as a finger would.
+  void Tap(BoostType type) {
+    const Rect r = ui::RectTransform::Of(Button(type).GetButton().GetNode()).GetScreenRect();
+    const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    Input::FeedPointerDown(centre);
+    Frame();
+    Input::FeedPointerUp(centre);
+    Frame();
+  }
+  void TapCell(int x, int y) {
+    Press(x, y);
+    Lift();
+  }
+
+  std::filesystem::path dir_;
+  GUIIniter* gui = nullptr;
+
+};
+
+}  // namespace hl::test
