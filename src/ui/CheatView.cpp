@@ -15,13 +15,19 @@
 #include "ui/UiStyle.h"
 
 namespace hl {
+namespace {
+
+// Dims the gallery under the panel.
+constexpr Color kShade = UiStyle::Rgb(40, 44, 60, 0.6f);
+
+}  // namespace
 
 CheatView& CheatView::Create(Node& canvas, const HeadLevelNumerationDataP& map) {
   using UiStyle::Box;
   constexpr Vec2 mid{0.5f, 0.5f};
   Node& node = UiStyle::Fill(canvas, "CheatView");
   CheatView& view = node.AddComponent<CheatView>();
-  UiStyle::Card(node, UiStyle::kShade, 1, true);
+  UiStyle::Card(node, kShade, 1, true);
   int levels = 0;
   for (const LevelNumsData& row : map.LevelNumsDatas)
     for (int n : row.LevelNums) levels = std::max(levels, n);
@@ -34,7 +40,7 @@ CheatView& CheatView::Create(Node& canvas, const HeadLevelNumerationDataP& map) 
                  "1 to " + std::to_string(view._highestLevel), UiStyle::kBody, UiStyle::kInkSoft);
   Node& field = Box(panel, "Number", mid, mid, {0, -20}, {520, 140});
   UiStyle::Card(field, UiStyle::kTrack, UiStyle::kRadius, true);
-  UiStyle::Label(UiStyle::Fill(field, "Text"), "", UiStyle::kHuge * 0.6f, UiStyle::kInk);
+  UiStyle::Label(UiStyle::Fill(field, "Text"), "", 84, UiStyle::kInk);
   view._inputFieldTmp = &field.AddComponent<ui::DigitsInputField>();
   view._inputFieldTmp->Placeholder() = "Level";
   view._selectInputLevel = &UiStyle::MakeButton(panel, "Select", {0.5f, 0}, {0, 110}, {460, 150}, UiStyle::kGreen, nullptr, "Play");

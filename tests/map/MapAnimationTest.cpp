@@ -85,10 +85,10 @@ TEST_F(MapTest, WinningAGroupsLastLevelTakesTheLineIntoTheNextGroup) {
   Tap({270, 480});  // the goals away
   Seconds(1);
   Key('n');
-  // Until the end-of-level count gives a win its stars, the test does.
-  Gui().GetWinView().SetStarsCount(2);
-  Seconds(8);
+  // The end-of-level count turns the moves left into points and stars.
+  for (int i = 0; i < 60 && View() != "win"; ++i) Seconds(0.5f);
   ASSERT_EQ(View(), "win");
+  Seconds(3);
   Tap(Centre(Gui().GetWinView().GetHomeButton().GetNode()));
   ASSERT_EQ(View(), "gallery");
   ASSERT_NE(Item(0), nullptr);
@@ -104,7 +104,8 @@ TEST_F(MapTest, WinningAGroupsLastLevelTakesTheLineIntoTheNextGroup) {
     Seconds(0.4f);
   }
   JourneyDone();
-  EXPECT_EQ(Item(0)->GetLevelTables()[3]->GetShownStars(), 2);
+  EXPECT_EQ(Item(0)->GetLevelTables()[3]->GetShownStars(), Gui().GetWinView().GetStarsCount());
+  EXPECT_GT(Gui().GetWinView().GetStarsCount(), 0);
   EXPECT_TRUE(Item(0)->GetLevelTables()[3]->IsComplete());
   EXPECT_FLOAT_EQ(Item(0)->GetProgressLine().GetHorizontalFill(), Item(0)->GetProgressLine().GetHorizontalLeng());
   EXPECT_GT(Item(1)->GetProgressLine().GetVerticalFill(), Item(1)->GetLevelTables()[0]->GetY());

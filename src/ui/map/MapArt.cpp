@@ -18,6 +18,7 @@ constexpr float kPi = 3.14159265f;
 // light map and on the pictures alike.
 constexpr float kOutline = 0.014f;
 constexpr Color kOutlineInk = Rgb(58, 66, 86, 0.9f);
+constexpr Color kDiscRim = Rgb(232, 224, 210);
 
 // A colour lit from the top left and shaded towards the bottom right.
 SdfCanvas::Paint Lit(Color c, float amount = 0.12f) {
@@ -57,7 +58,7 @@ SpritePtr DrawPen() {
 SpritePtr DrawDisc(bool done) {
   SdfCanvas c(192);
   c.Layer([](Vec2 p) { return Circle(p, {0, -0.025f}, 0.465f); }, Rgb(58, 66, 86, 0.22f));
-  const Color rim = done ? UiStyle::Darker(UiStyle::kGold, 0.18f) : UiStyle::kCardEdge;
+  const Color rim = done ? UiStyle::Darker(UiStyle::kGold, 0.18f) : kDiscRim;
   c.Layer([](Vec2 p) { return Circle(p, {0, 0.01f}, 0.46f); }, rim);
   const Color face = done ? UiStyle::kGold : UiStyle::kCard;
   c.Layer([](Vec2 p) { return Circle(p, {0, 0.03f}, 0.38f); }, Lit(face, done ? 0.16f : 0.04f));
