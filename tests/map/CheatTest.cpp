@@ -2,6 +2,8 @@
 // gallery, the number field, and the level it starts.
 #include "MapFixture.h"
 
+#include <cctype>
+
 #include "board/AdaptiveBoardScaler.h"
 #include "engine/ui/DigitsInputField.h"
 #include "ui/LoadingView.h"
@@ -73,14 +75,21 @@ TEST_F(CheatTest, FieldKeepsDigitsAndOnlyLevelsOfTheContentStart) {
   Cheat().OnValueChanging("");
   Type("12a3");
   EXPECT_EQ(Cheat().GetInputField().GetText(), "123");
-  // The starter content has ten levels.
-  EXPECT_EQ(Cheat().GetHighestLevel(), 10);
+  // As many levels as the content has level assets.
+  int levels = 0;
+  for (const auto& f : std::filesystem::directory_iterator(dir_ / "assets")) {
+    const std::string name = f.path().filename().string();
+    levels += name.starts_with("Level") && name.ends_with(".json") && std::isdigit(static_cast<unsigned char>(name[5]));
+  }
+  ASSERT_GT(levels, 1);
+  EXPECT_EQ(Cheat().GetHighestLevel(), levels);
   struct Case {
-    const char* text;
+    std::string text;
     int level;  // started, -1 for none
   };
-  for (const Case& c : {Case{"", -1}, Case{"0", -1}, Case{"237", -1}, Case{"11", -1}, Case{"1", 0}, Case{"10", 9}}) {
-    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+  const Case cases[] = {{"", -1}, {"0", -1}, {"237", -1}, {std::to_string(levels + 1), -1}, {"1", 0}, {std::to_string(levels), levels - 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("\"" + c.text + "\"");
     Gui().OpenCheatView();
     Cheat().OnValueChanging(c.text);
     const int loads = CheatLoads();
