@@ -301,7 +301,6 @@ void Board::ClearLevelSubsystems() {
   _waterBoard->Clear();
   _paintComponent->Clear();
   _tutorLine->Active(false);  // also a line a tutorial step left running
-  _paintComponent->Clear();
 }
 
 }  // namespace hl
