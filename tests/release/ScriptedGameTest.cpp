@@ -131,10 +131,20 @@ class ScriptedGame : public ::testing::Test {
     script << stamp.str() << ' ' << verb << ' ' << std::lround(at.x) << ' ' << std::lround(at.y) << '\n';
   }
 
-  // Once per frame, before the game's components: the player's hand.
+  // Once per frame, before the game's components: the player's hand. Its
+  // events come a sixth of a second apart, so that a window playing the
+  // script at its own frame rate still sees each in a frame of its own.
   void Play(std::vector<InputEvent>& out) {
-    if (!chain.empty()) {
-      if (next < chain.size()) {
+    if (pause > 0) {
+      --pause;
+      return;
+    }
+    if (tapUp || !chain.empty()) {
+      pause = kHandPace;
+      if (tapUp) {
+        Emit(out, InputEvent::Type::PointerUp, kTapAt, "up");
+        tapUp = false;
+      } else if (next < chain.size()) {
         Emit(out, InputEvent::Type::PointerMove, ScreenOf(chain[next++]), "move");
       } else {
         Emit(out, InputEvent::Type::PointerUp, ScreenOf(chain.back()), "up");
@@ -146,19 +156,16 @@ class ScriptedGame : public ::testing::Test {
     }
     // The goal introduction waits for a tap anywhere.
     TaskView& intro = GUIIniter::Instance->GetTaskView();
-    if (intro.GetNode().IsActiveInHierarchy() && intro.IsPermitToContinue() && ++introFrames % 30 == 0) {
-      Emit(out, InputEvent::Type::PointerDown, {540, 700}, "down");
-      chain = {};
+    if (intro.GetNode().IsActiveInHierarchy() && intro.IsPermitToContinue()) {
+      if (++introFrames < 30) return;
+      Emit(out, InputEvent::Type::PointerDown, kTapAt, "down");
+      introFrames = 0;
       tapUp = true;
-      return;
-    }
-    if (tapUp) {
-      Emit(out, InputEvent::Type::PointerUp, {540, 700}, "up");
-      tapUp = false;
+      pause = kHandPace;
       return;
     }
     readyFrames = BoardReady() ? readyFrames + 1 : 0;
-    if (readyFrames < 20) return;  // a moment to look at the board
+    if (readyFrames < 40) return;  // a moment to look at the board
     chain = PickChain();
     if (chain.empty()) return;
     if (lifts % 3 == 2) chain.resize(1);  // every third move only a tap: a move spent, nothing cleared
@@ -166,6 +173,7 @@ class ScriptedGame : public ::testing::Test {
     Emit(out, InputEvent::Type::PointerDown, ScreenOf(chain.front()), "down");
     next = 1;
     readyFrames = 0;
+    pause = kHandPace;
   }
 
   TexturePtr Shot(const std::string& name) {
@@ -184,7 +192,9 @@ class ScriptedGame : public ::testing::Test {
   std::ostringstream script;
   std::vector<GridPos> chain;
   size_t next = 0;
-  int readyFrames = 0, lifts = 0, introFrames = 0;
+  static constexpr int kHandPace = 10;
+  static constexpr Vec2 kTapAt{540, 700};
+  int readyFrames = 0, lifts = 0, introFrames = 0, pause = 0;
   bool tapUp = false;
   uint64_t liftFrame = 0;
   std::vector<int> movesBefore;
