@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "flow/GameEntryPoint.h"
 #include "flow/LoseType.h"
+#include "tutorial/TutorLine.h"
 
 namespace hl {
 
@@ -129,8 +130,7 @@ void Board::UnblockTutorCells() {
       if (Cell* c = GetCell(x, y)) c->UnBlockTutorial();
 }
 
-// Until the board has its hint line, there is nothing to show.
-void Board::ActiveTutorAnim(bool) {}
+void Board::ActiveTutorAnim(bool value) { _tutorLine->Active(value); }
 
 void Board::LoseGame(LoseType loseType) {
   HL_LOG(Info, "level lost: " << (loseType == LoseType::LimitMoves ? "limit moves" : "no moves"));

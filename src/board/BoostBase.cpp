@@ -95,14 +95,4 @@ void BoostBase::ShowCount() const {
 
 void BoostBase::SaveCount() const { boostFactory->ChangeBoostsData(boostType, _boostCount); }
 
-// --- Through the chain release: no move cost, done at the end of the refill ---
-
-void BoostBase::ReliseDot(Cell& cell, std::function<void()> done) {
-  GetBoard().GetBoardUnionComponent().AddDotWithRemove(cell, std::move(done));
-}
-void BoostBase::ReliseDots(const std::vector<Cell*>& cells, std::function<void()> done) {
-  GetBoard().GetBoardUnionComponent().AddDotsWithRemove(cells, std::move(done));
-}
-void BoostBase::ReliseBottomAnchors() { GetBoard().CheckForAnchorZeroPositions(nullptr); }
-
 }  // namespace hl

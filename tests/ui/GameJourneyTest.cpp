@@ -9,13 +9,16 @@
 #include <unistd.h>
 
 #include "ScreensFixture.h"
+#include "board/Cell.h"
 #include "app/GameScene.h"
 #include "engine/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
 #include "paint/PaintComponent.h"
+#include "tutorial/TutorLine.h"
 #include "ui/LoadingView.h"
+#include "ui/ColorInfoComponent.h"
 #include "ui/LoseView.h"
 #include "ui/MoveInfoPanel.h"
 #include "ui/PlacementComponent.h"
@@ -46,6 +49,80 @@ class GameJourney : public HeadlessGame {
     ASSERT_FALSE(flow->IsLoading()) << "a load never finished";
   }
   int Moves() const { return std::stoi(gui->GetLevelView().GetMoveInfoPanel().GetMoveValueText().GetText()); }
+
+  // A long chain a bounded search finds (or, with shortest, a chain of two,
+  // of the `prefer` colour when there is one), drawn with the finger: down
+  // on its first dot, one frame on each next, up. False when the board
+  // offers no chain.
+  bool DrawChain(bool shortest = false, const Color* prefer = nullptr) {
+    Board& b = flow->GetBoard();
+    const int w = b.GetBoardWidth(), h = b.GetBoardHeight();
+    auto free = [&](int x, int y) {
+      const Cell* c = b.GetCell(x, y);
+      return c && c->GetCellStatus() == CellStatus::ReadyForUse ? c : nullptr;
+    };
+    std::vector<GridPos> best, path;
+    std::vector<bool> seen(size_t(w * h));
+    int budget = 0;
+    std::function<void(int, int)> walk = [&](int x, int y) {
+      if (path.size() > best.size()) best = path;
+      if ((shortest && best.size() >= 2) || --budget < 0) return;
+      const GridPos steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+      for (GridPos d : steps) {
+        const int nx = x + d.x, ny = y + d.y;
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[size_t(ny * w + nx)]) continue;
+        const Cell* next = free(nx, ny);
+        if (!next || !next->GetColor().Same(free(x, y)->GetColor())) continue;
+        seen[size_t(ny * w + nx)] = true;
+        path.push_back({nx, ny});
+        walk(nx, ny);
+        path.pop_back();
+        seen[size_t(ny * w + nx)] = false;
+      }
+    };
+    // A tutorial shows the chain to draw: the player follows the hand.
+    const bool followHand = b.GetLevelDataP()->GetTutorial() && b.GetTutorLine().IsActive();
+    if (followHand) best = b.GetTutorLine().GetCurrentPath();
+    for (bool preferred : {true, false}) {
+      if (followHand) break;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (const Cell* c = free(x, y); c && (!prefer || c->GetColor().Same(*prefer) == preferred)) {
+            seen.assign(seen.size(), false);
+            seen[size_t(y * w + x)] = true;
+            path = {{x, y}};
+            budget = 400;
+            walk(x, y);
+          }
+      if (best.size() >= 2 || !prefer) break;
+    }
+    if (best.size() < 2) return false;
+    auto at = [&](GridPos p) {
+      const Vec3 s = Camera::Main()->WorldToScreenPoint(b.GetCellsPositonsMap()(p.y, p.x));
+      return Vec2{s.x, s.y};
+    };
+    pending.push_back({InputEvent::Type::PointerDown, at(best.front())});
+    Frames(1);
+    for (size_t i = 1; i < best.size(); ++i) {
+      pending.push_back({InputEvent::Type::PointerMove, at(best[i])});
+      Frames(1);
+    }
+    pending.push_back({InputEvent::Type::PointerUp, at(best.back())});
+    Frames(1);
+    return true;
+  }
+  // Plays chains until the screen leaves the level (a win or a loss) or, after
+  // a tutorial stage, the next step starts; at most `moves` of them.
+  void PlayUntilTheLevelEnds(int moves, bool shortest = false, const Color* prefer = nullptr) {
+    const int step = flow->GetCurrentStepId();
+    auto Playing = [&] { return GameScene::CurrentView() == "level" && flow->GetCurrentStepId() == step; };
+    for (int i = 0; i < moves && Playing(); ++i) {
+      Seconds(1.2f);  // the last release lands and the board refills
+      if (!Playing() || !DrawChain(shortest, prefer)) break;
+    }
+    for (int i = 0; i < 600 && Playing(); ++i) Frames(1);  // the end of the level plays out
+    Seconds(2.5f);  // and the view that follows settles
+  }
   bool BoardInput() const { return flow->GetBoard().GetBoardInputSystem().IsGameInputActive(); }
 
   std::filesystem::path data_;
@@ -131,6 +208,64 @@ TEST_F(GameJourney, FromTheFirstLevelThroughAWinALossAndAReplay) {
   Seconds(1.5f);
   Tap(level.GetBackButton());
   EXPECT_EQ(gui->GetPlacementComponent().GetPlacementType(), PlacementType::Gallery);
+}
+
+}  // namespace
+}  // namespace hl::test
+
+namespace hl::test {
+namespace {
+
+TEST_F(GameJourney, PlayedWithTheFingerFromTheGoalsToAWinALossAndARestart) {
+  LevelView& level = gui->GetLevelView();
+  WinView& win = gui->GetWinView();
+  LoseView& lose = gui->GetLoseView();
+  TaskView& intro = gui->GetTaskView();
+
+  // The first level starts with a tutorial step, which has no goal introduction;
+  // play goes on until a level opens with its goals.
+  for (int round = 0; round < 4 && !intro.IsOpen(); ++round) {
+    if (GameScene::CurrentView() == "win") {
+      Tap(win.GetCompleteButton());
+      Settle();
+    } else {
+      PlayUntilTheLevelEnds(30);
+    }
+  }
+  ASSERT_TRUE(intro.IsOpen()) << "the first full level opens with its goals; now on " << GameScene::CurrentView();
+  Tap(intro.GetContinueButton());
+  PlayUntilTheLevelEnds(40);
+  ASSERT_EQ(GameScene::CurrentView(), "win");
+  EXPECT_GE(win.GetStarsCount(), 1);
+  EXPECT_EQ(win.GetPointsValueText().GetText(), std::to_string(int(float(win.GetStarsCount()) / 3 * float(win.GetPoints()))));
+  Shot("played1_win");
+
+  Tap(win.GetCompleteButton());
+  Settle();
+  ASSERT_TRUE(intro.IsOpen());
+  Tap(intro.GetContinueButton());
+  const int limit = Moves();
+  // Pairs of one colour only: once its goal is met they are wasted, and the moves run out.
+  const Color wasted = level.GetColorInfoPanel().GetColorInfoComponents().front()->GetColor();
+  PlayUntilTheLevelEnds(limit + 1, true, &wasted);
+  ASSERT_EQ(GameScene::CurrentView(), "lose");
+  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "Limit Moves");
+  Shot("played2_lose");
+
+  Tap(lose.GetAddMovesButton());
+  EXPECT_EQ(GameScene::CurrentView(), "level");
+  EXPECT_EQ(Moves(), LoseView::kAddMoves);
+  Seconds(0.5f);
+  ASSERT_TRUE(DrawChain(true));
+  Seconds(1.5f);
+  EXPECT_EQ(Moves(), LoseView::kAddMoves - 1);
+  Shot("played3_more_moves");
+
+  Tap(level.GetRestartButton());
+  Settle();
+  EXPECT_EQ(GameScene::CurrentView(), "level");
+  EXPECT_TRUE(intro.IsOpen()) << "a restarted level shows its goals again";
+  EXPECT_EQ(Moves(), limit);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "board/Board.h"
 #include "board/BoardInputSystem.h"
 #include "board/CellArt.h"
+#include "paint/PaintComponent.h"
 #include "engine/Backend.h"
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
@@ -115,8 +116,10 @@ class ScreensFixture : public HeadlessGame {
  protected:
   void SetUp() override { Build(1080, 1920); }
 
-  void Build(int width, int height) {
+  // notch: screen pixels a notch covers at the top (a home bar takes half as much at the bottom).
+  void Build(int width, int height, float notch = 0) {
     StartLoop(width, height);
+    if (notch > 0) Screen::SetSafeArea({0, notch / 2, float(width), float(height) - notch * 1.5f});
     Node& root = scene.Root();
     Node& eye = root.CreateChild("Main Camera");
     eye.SetLocalPosition({0, 0, -10});
@@ -180,6 +183,8 @@ class ScreensFixture : public HeadlessGame {
   // What the level flow does when a level without a scripted tutorial starts.
   void StartLevel(const HeadLevelDataP& group, const LevelDataPPtr& level) {
     board->Initialization(nullptr, level);
+    // The stand-in picture takes the place of the board's own, which needs the level flow.
+    board->GetPaintComponent().GetNode().SetActive(false);
     PaintLevel(group, *level);
     gui->OpenLevelView();
     gui->OpenTaskView();
