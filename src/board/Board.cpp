@@ -19,6 +19,7 @@
 #include "paint/PaintComponent.h"
 #include "tutorial/SoftTutorial.h"
 #include "tutorial/TutorLine.h"
+#include "tutorial/Tutorial.h"
 
 namespace hl {
 
@@ -80,7 +81,7 @@ void Board::InitGame() {
   _boardUnionComponent->Initialization(*this);
   _boardInputSystem->Initialization(_offset * 2, _xLeft, _yBot);
   _boardInputSystem->ActiveGameInputSystem(true);
-  if (level.GetTutorial()) StartTutorial();
+  StartTutorial();
 }
 
 Grid<Vec3> Board::CalculateCellsPosition() {
@@ -268,7 +269,10 @@ void Board::InitBoostsAndHint() {
   _boostFactory->Init();
   _softTutorial->Init();
 }
-void Board::HideTutorLine() { _tutorLine->Active(false); }
+void Board::HideTutorLine() {
+  _tutorLine->Active(false);
+  Tutorial::SetTopTutor("");
+}
 void Board::InitPaint() { _paintComponent->Initialization(_currentLevelDataP, *this); }
 void Board::InitObstacles() {
   const LevelDataP& level = *_currentLevelDataP;
@@ -289,7 +293,19 @@ void Board::InitObstacles() {
                                 *_colorModels, *this);
   }
 }
-void Board::StartTutorial() {}
+// A level without a tutorial keeps none of the restrictions an earlier
+// stage's tutorial left on the board and the picture.
+void Board::StartTutorial() {
+  const std::shared_ptr<const TutorialData>& data = _currentLevelDataP->GetTutorial();
+  if (!data) {
+    BlockSpawn = false;
+    _paintComponent->SetCompleteWithoutWinView(false);
+    _boardUnionComponent->RemoveCurrentUnionPath();
+    return;
+  }
+  _tutorial = std::make_shared<Tutorial>(*data, *this);
+  _tutorial->Init();
+}
 void Board::ClearPlaySubsystems() {
   _boostFactory->Clear();
   _softTutorial->Clear();
@@ -297,6 +313,7 @@ void Board::ClearPlaySubsystems() {
   _waterBoard->Clear();
 }
 void Board::ClearLevelSubsystems() {
+  _tutorial.reset();  // a running step lets go of the board
   _boostFactory->Clear();
   _softTutorial->Clear();
   _waterBoard->Clear();

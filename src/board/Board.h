@@ -29,6 +29,7 @@ enum class LoseType : int32_t;
 class PaintComponent;
 class SoftTutorial;
 class TeleportComponent;
+class Tutorial;
 class TutorLine;
 class WaterBoarder;
 struct CellArt;
@@ -166,7 +167,7 @@ class Board : public Component {
   void InitPaint();            // picture, goal panel, move counter
   void InitPathMatrix();       // refill fall paths from the board map and teleports
   void InitObstacles();        // glass and water of the level
-  void StartTutorial();        // the level's scripted tutorial
+  void StartTutorial();        // the level's scripted tutorial, or none of its restrictions
   void ClearPlaySubsystems();  // boosts, hint search, glass, water
   void ClearLevelSubsystems(); // boosts, hint, water, picture, hint line, goal panel
 
@@ -188,6 +189,7 @@ class Board : public Component {
   float _offset = 1;
   TutorLine* _tutorLine = nullptr;
   SoftTutorial* _softTutorial = nullptr;
+  std::shared_ptr<Tutorial> _tutorial;  // the running scripted tutorial
   BoostFactory* _boostFactory = nullptr;
   GlassBoard* _glassBoard = nullptr;
   WaterBoarder* _waterBoard = nullptr;

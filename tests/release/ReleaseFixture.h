@@ -88,6 +88,7 @@ class ReleaseFixture : public BoardFixture {
     auto level = std::make_shared<LevelDataP>();
     level->Init(plain->GetBoardWidth(), plain->GetBoardHeight(), plain->GetBoardMap(), colors, WhiteParts(6), moves, 0, std::nullopt,
                 std::nullopt, false, std::move(teleports));
+    level->SetTutorial(tutorial);
     log.clear();
     flow.wins = 0;
     board->Initialization(nullptr, level);
@@ -169,6 +170,8 @@ class ReleaseFixture : public BoardFixture {
     return 'w';
   }
 
+  // The scripted tutorial the next Play's level carries, if any.
+  std::shared_ptr<const TutorialData> tutorial;
   LevelView* levelView = nullptr;
   WinView* winView = nullptr;
   PointsCalculator* points = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
 #include "paint/PaintComponent.h"
+#include "tutorial/TutorLine.h"
 #include "ui/LoadingView.h"
 #include "ui/ColorInfoComponent.h"
 #include "ui/LoseView.h"
@@ -79,7 +80,11 @@ class GameJourney : public HeadlessGame {
         seen[size_t(ny * w + nx)] = false;
       }
     };
+    // A tutorial shows the chain to draw: the player follows the hand.
+    const bool followHand = b.GetLevelDataP()->GetTutorial() && b.GetTutorLine().IsActive();
+    if (followHand) best = b.GetTutorLine().GetCurrentPath();
     for (bool preferred : {true, false}) {
+      if (followHand) break;
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
           if (const Cell* c = free(x, y); c && (!prefer || c->GetColor().Same(*prefer) == preferred)) {
@@ -106,13 +111,16 @@ class GameJourney : public HeadlessGame {
     Frames(1);
     return true;
   }
-  // Plays chains until the screen leaves the level (a win or a loss), at most `moves` of them.
+  // Plays chains until the screen leaves the level (a win or a loss) or, after
+  // a tutorial stage, the next step starts; at most `moves` of them.
   void PlayUntilTheLevelEnds(int moves, bool shortest = false, const Color* prefer = nullptr) {
-    for (int i = 0; i < moves && GameScene::CurrentView() == "level"; ++i) {
+    const int step = flow->GetCurrentStepId();
+    auto Playing = [&] { return GameScene::CurrentView() == "level" && flow->GetCurrentStepId() == step; };
+    for (int i = 0; i < moves && Playing(); ++i) {
       Seconds(1.2f);  // the last release lands and the board refills
-      if (GameScene::CurrentView() != "level" || !DrawChain(shortest, prefer)) break;
+      if (!Playing() || !DrawChain(shortest, prefer)) break;
     }
-    for (int i = 0; i < 600 && GameScene::CurrentView() == "level"; ++i) Frames(1);  // the end of the level plays out
+    for (int i = 0; i < 600 && Playing(); ++i) Frames(1);  // the end of the level plays out
     Seconds(2.5f);  // and the view that follows settles
   }
   bool BoardInput() const { return flow->GetBoard().GetBoardInputSystem().IsGameInputActive(); }
