@@ -68,12 +68,7 @@ void InitOnStart::Init(int totalCount) {
 void InitOnStart::OnMapOpen() {
   _loadGroupController->SetLastGroupRT(nullptr);
   UIProgressData& copy = _uIProgressData;
-  if (_test._testAnim) {
-    copy.FirstLevelHeadNum = _test.FirstHeadLevelId;
-    copy.FirstLevelNum = _test.FirstLevelId;
-    copy.SecondLevelHeadNum = _test.SecondHeadLEvelId;
-    copy.SecondLevelNum = _test.SecondLevelId;
-  } else if (GameEntryPoint* flow = GameEntryPoint::Instance) {
+  if (GameEntryPoint* flow = GameEntryPoint::Instance) {
     const UIProgressData& stored = flow->GetUIProgressData();
     copy.FirstLevelHeadNum = stored.FirstLevelHeadNum;
     copy.FirstLevelNum = stored.FirstLevelNum;
@@ -128,7 +123,7 @@ void InitOnStart::AnimationStar() {
     _uIProgressData.FirstLevelNum = _uIProgressData.SecondLevelNum;
     // The flow's record too: the journey is shown once, not again each
     // time the gallery opens before the next level starts.
-    if (GameEntryPoint* flow = GameEntryPoint::Instance; flow && !_test._testAnim) flow->RewriteUIUpdateData();
+    if (GameEntryPoint* flow = GameEntryPoint::Instance) flow->RewriteUIUpdateData();
   });
 }
 
@@ -188,7 +183,6 @@ void InitOnStart::ProvideData(Node& node, int index) {
   data.CountStars = CountStars(g, _uIProgressData.FirstLevelHeadNum, _uIProgressData.FirstLevelNum);
   data.UIProgressData = &_uIProgressData;
   data.InitOnStart = this;
-  data.GalleryId = index;
   b.ProvideData(data);
   if (_uIProgressData.FirstLevelHeadNum <= g && g <= _uIProgressData.SecondLevelHeadNum) _progressFiller->AddLevelSelectionButton(b);
 }

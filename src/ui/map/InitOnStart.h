@@ -26,15 +26,6 @@ class ProgressFiller;
 
 class InitOnStart : public Component, public ui::ScrollListSource {
  public:
-  // A developer's setting: these positions stand for the stored ones, so the
-  // animation can be watched without winning levels.
-  struct TestAnim {
-    bool _testAnim = false;
-    int FirstHeadLevelId = 0;
-    int FirstLevelId = 0;
-    int SecondHeadLEvelId = 5;
-    int SecondLevelId = 0;
-  };
   static constexpr float kScrollSpeed = 500;
 
   using ItemTemplate = std::function<LevelSelectionButton&(Node& parent)>;
@@ -48,7 +39,6 @@ class InitOnStart : public Component, public ui::ScrollListSource {
 
   // The gallery's play button starts the player's level through the map.
   void Subscribe(GalleryView& gallery);
-  void SetTestAnim(const TestAnim& test) { _test = test; }
 
   void Init(int totalCount);
   // Every time the map is shown.
@@ -73,7 +63,6 @@ class InitOnStart : public Component, public ui::ScrollListSource {
   ui::RecyclingScrollList* GetList() const { return _list; }
   LoadGroupController& GetLoadGroupController() const { return *_loadGroupController; }
   const UIProgressData& GetUIProgressData() const { return _uIProgressData; }
-  int GetTotalCount() const { return _totalCount; }
 
  private:
   Routine RefilingCells(int index);
@@ -87,7 +76,6 @@ class InitOnStart : public Component, public ui::ScrollListSource {
   ProgressFiller* _progressFiller = nullptr;
   GalleryView* _gallery = nullptr;
   LoadGroupController* _loadGroupController = nullptr;
-  TestAnim _test;
   ui::RecyclingScrollList* _list;
   UIProgressData _uIProgressData;
   RoutineRunner _routines;

@@ -86,7 +86,6 @@ void LevelSelectionButton::ProvideData(const SelectButtonData& data) {
   }
   _selectButtonData = data;
   _id = data.Index;
-  _galleryId = data.GalleryId;
   _assetId = _name;
   Init(data);
   SpritePtr shot = ScreenComponent::Instance ? ScreenComponent::Instance->GetScreenBuffer().GetSprite(_id) : nullptr;
