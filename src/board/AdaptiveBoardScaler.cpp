@@ -20,8 +20,10 @@ AdaptiveBoardScaler& AdaptiveBoardScaler::Create(Node& canvas) {
   ui::RectTransform::Of(view).Stretch();
   // The level screen's bars sit inside the safe area, so the areas between them do too.
   view.AddComponent<ui::SafeAreaFitter>();
-  // Reference pixels of a 1080 x 1920 screen: the top bar and the goals above
-  // the picture, the boost buttons below the board.
+  // Reference pixels of a 1080 x 1920 screen: the picture starts under the
+  // play row (moves, goals, points: down to 315), the board ends over the
+  // boost row's badges (up to 205); the board takes the larger share, so an
+  // 8 x 8 board still has cells near a hundred pixels across.
   auto marker = [&](const char* name, Vec2 anchor, Vec2 offset) {
     Node& n = view.CreateChild(name);
     ui::RectTransform& r = ui::RectTransform::Of(n);
@@ -31,11 +33,11 @@ AdaptiveBoardScaler& AdaptiveBoardScaler::Create(Node& canvas) {
     return &r;
   };
   Markers m;
-  m.top = marker("Top", {0.5f, 1}, {0, -330});
-  m.boat = marker("Bottom", {0.5f, 0}, {0, 230});
+  m.top = marker("Top", {0.5f, 1}, {0, -318});
+  m.boat = marker("Bottom", {0.5f, 0}, {0, 210});
   m.left = marker("Left", {0, 0.5f}, {70, 0});
   m.right = marker("Right", {1, 0.5f}, {-70, 0});
-  m.midle = marker("Middle", {0.5f, 0.5f}, {0, 40});
+  m.midle = marker("Middle", {0.5f, 0.5f}, {0, -20});
   m.leftB = marker("LeftB", {0, 0.5f}, {30, 0});
   m.rightB = marker("RightB", {1, 0.5f}, {-30, 0});
   AdaptiveBoardScaler& scaler = view.AddComponent<AdaptiveBoardScaler>(m);
