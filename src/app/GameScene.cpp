@@ -128,6 +128,7 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   Node& gameView = root.CreateChild("Game");  // the play area, switched off between levels
   const auto art = CellArt::Make();
   Board& board = Board::Create(gameView, art, scaler);
+  board.GetSoftTutorial().SetSettings(settings.softTutorial);
   GUIIniter& gui = GUIIniter::Create(canvas, gameView, &scaler, &board);
   PointsCalculator::Create(root, board, *art, gui.GetLevelView(), gui.GetWinView());
   PaintComponent& paint = board.GetPaintComponent();
