@@ -103,7 +103,7 @@ void BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler, const 
   } catch (const AssetError& e) {
     Log::Warning(std::string(e.what()) + ": the level map shows what it has");
   }
-  GalleryView& gallery = GalleryView::Create(canvas, map, pictures);
+  GalleryView& gallery = GalleryView::Create(canvas, map, *pictures);
   gui.SetGalleryView(&gallery, [&gallery] { gallery.GetLoadGroupController().Init(); });
   gui.SetCheatView(&CheatView::Create(canvas, *map));
   scaler.CreateCheatPanelButton(canvas);
