@@ -86,6 +86,8 @@ TEST_F(WaterLayer, StartWaterMergesWithTheWaterBesideIt) {
   EXPECT_EQ(ShapeName(0, 1), "WaterOneRound") << "curved only top-left";
   EXPECT_FLOAT_EQ(Turn(0, 1), -90);
   EXPECT_EQ(Place(2, 0).GetWaterSpriteRenderer().GetColor().a, 0) << "dry places show nothing";
+  EXPECT_EQ(Place(2, 1).GetXMapPos(), 2);
+  EXPECT_EQ(Place(2, 1).GetYMapPos(), 1);
   EXPECT_EQ(Water().GetFilledWithWater(), 4);
   EXPECT_EQ(Water().GetRequareWater(), 8);
 }
