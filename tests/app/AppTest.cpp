@@ -11,8 +11,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/DataDir.h"
-#include "app/GameScene.h"
-#include "board/AdaptiveBoardScaler.h"
+#include "LevelScreenPixels.h"
 #include "engine/Input.h"
 #include "engine/Png.h"
 #include "engine/RoutineRunner.h"
@@ -187,15 +186,12 @@ TEST_F(AppTest, ARecordedRunReplaysToTheSameStateInAFreshProcess) {
 // introduction away.
 const char* kTapThroughGoals = "f4 down 540 960\nf5 up 540 960\n";
 
-// A pixel of the first level's top-left dot, up and left of its centre beside
-// its mark, in a frame `width` pixels wide: the 5 x 5 board is centred in the
-// board area with cells at their largest, one world unit.
+// A pixel of the first level's 5 x 5 top-left dot, up and left of its centre
+// beside its mark, in a frame `width` pixels wide.
 std::pair<int, int> FirstDotPixel(int width) {
-  const MarkerLayout m;
-  const float cell = 1920 / (2 * GameScene::kCameraSize);
-  const float centreFromTop = 1920 - (m.bottom + 960 + m.middle) / 2;
+  const Vec2 centre = test::SmallBoardCellPx(5, 5, 0, 4), beside{-20, 20};
   const float k = width / 1080.0f;
-  return {int((540 - 2 * cell - 20) * k), int((centreFromTop - 2 * cell - 20) * k)};
+  return {int((centre.x + beside.x) * k), int((1920 - centre.y - beside.y) * k)};
 }
 
 TEST_F(AppTest, HeadlessScreenshotShowsTheScene) {

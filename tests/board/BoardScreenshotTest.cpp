@@ -11,8 +11,7 @@
 #include <fstream>
 
 #include "BoardFixture.h"
-#include "app/GameScene.h"
-#include "board/AdaptiveBoardScaler.h"
+#include "LevelScreenPixels.h"
 #include "engine/Png.h"
 #include "flow/AssetIO.h"
 
@@ -25,11 +24,7 @@ namespace {
 // Reference pixels (1080 x 1920, origin bottom-left) of a cell's centre: a
 // board this small is capped at one world unit a cell, centred on the board area.
 constexpr int kW = 4, kH = 4;
-Vec2 CellPx(float x, float y) {
-  const MarkerLayout m;
-  const float cell = 1920 / (2 * GameScene::kCameraSize), centre = (m.bottom + 960 + m.middle) / 2;
-  return {540 + (x - (kW - 1) / 2.0f) * cell, centre + (y - (kH - 1) / 2.0f) * cell};
-}
+Vec2 CellPx(float x, float y) { return SmallBoardCellPx(kW, kH, x, y); }
 
 class BoardScreenshot : public ::testing::Test {
  protected:
