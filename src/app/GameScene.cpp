@@ -119,7 +119,7 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   Node& eye = root.CreateChild("Main Camera");
   eye.SetLocalPosition({0, 0, -10});
   Camera& camera = eye.AddComponent<Camera>();
-  camera.SetOrthographicSize(9.6f);  // the reference screen's height, 19.2 units
+  camera.SetOrthographicSize(kCameraSize);
   camera.SetBackgroundColor(Bytes(250, 246, 238));
 
   Node& canvas = root.CreateChild("Canvas");

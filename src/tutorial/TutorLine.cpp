@@ -6,7 +6,7 @@
 #include "board/Board.h"
 #include "engine/LineRenderer.h"
 #include "engine/Routines.h"
-#include "engine/SdfCanvas.h"
+#include "engine/Shapes.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 
