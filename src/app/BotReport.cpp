@@ -40,13 +40,18 @@ void BotReport::Observe() {
   const bool onBoard = level && view == "level" && board.GameState != Board::GameStates::FinishLevel;
   const int moves = board.GetPaintComponent().GetRemainingMoves();
 
-  if (open_) {
+  // The win count may run the move counter down: only play spends moves.
+  const bool playing = board.GameState == Board::GameStates::Gameplay;
+  const bool sameLevel = open_ && level && level->GetLevelNum() == current_.level;
+  bool restarted = false;
+  if (open_ && playing) {
     if (moves < lastMoves_) current_.moves += lastMoves_ - moves;
-    const bool sameLevel = level && level->GetLevelNum() == current_.level;
     // More moves on the same step without the lose view: the level began again.
-    const bool restarted = sameLevel && moves > lastMoves_ && flow->GetCurrentStepId() == lastStep_;
+    restarted = sameLevel && moves > lastMoves_ && flow->GetCurrentStepId() == lastStep_;
     lastMoves_ = moves;
     lastStep_ = flow->GetCurrentStepId();
+  }
+  if (open_) {
     if (view == "win") {
       current_.points = gui->GetWinView().GetPoints();
       current_.stars = gui->GetWinView().GetStarsCount();
@@ -62,7 +67,7 @@ void BotReport::Observe() {
       Close("left");
     }
   }
-  if (!open_ && onBoard && board.GameState == Board::GameStates::Gameplay) {
+  if (!open_ && onBoard && playing) {
     Open(level->GetLevelNum(), flow->GetCurrentStepId(), moves);
     current_.continued = bool(lossBoard_);
     lossBoard_ = {};

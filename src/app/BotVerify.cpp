@@ -65,7 +65,8 @@ int BotVerify::Run(const AppOptions& options, std::ostream& out) {
   std::vector<int> levels;
   try {
     std::set<int> numbers;
-    for (const LevelNumsData& row : AssetIO::ReadLevelMap(base.assets)->LevelNumsDatas)
+    const auto map = AssetIO::ReadLevelMap(base.assets);
+    for (const LevelNumsData& row : map->LevelNumsDatas)
       numbers.insert(row.LevelNums.begin(), row.LevelNums.end());
     levels.assign(numbers.begin(), numbers.end());
   } catch (const AssetError& e) {
