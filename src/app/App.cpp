@@ -4,7 +4,6 @@
 #include <chrono>
 #include <charconv>
 #include <fstream>
-#include <iostream>
 #include <optional>
 
 #include "app/Bot.h"
@@ -258,7 +257,6 @@ int App::Run() {
     Log::Error("autoplay: " + bot_->GetError());
     code = 1;
   }
-  if (bot_) std::cout << report_->Summary() << std::endl;
   if (report_ && !options_.report.empty() && !report_->Write(options_.report, error)) {
     Log::Error(error);
     code = 1;

@@ -66,8 +66,9 @@ int BotVerify::Run(const AppOptions& options, std::ostream& out) {
   try {
     std::set<int> numbers;
     const auto map = AssetIO::ReadLevelMap(base.assets);
-    for (const LevelNumsData& row : map->LevelNumsDatas)
-      numbers.insert(row.LevelNums.begin(), row.LevelNums.end());
+    for (int group = 0; group < int(map->LevelNumsDatas.size()); ++group)
+      for (const LevelDataPPtr& step : AssetIO::ReadHeadLevelData(base.assets, AssetIO::HeadLevelDataId(group))->GetLevelDataPs())
+        numbers.insert(step->GetLevelNum());
     levels.assign(numbers.begin(), numbers.end());
   } catch (const AssetError& e) {
     Log::Error(e.what());
