@@ -66,9 +66,10 @@ int BotVerify::Run(const AppOptions& options, std::ostream& out) {
   try {
     std::set<int> numbers;
     const auto map = AssetIO::ReadLevelMap(base.assets);
-    for (int group = 0; group < int(map->LevelNumsDatas.size()); ++group)
-      for (const LevelDataPPtr& step : AssetIO::ReadHeadLevelData(base.assets, AssetIO::HeadLevelDataId(group))->GetLevelDataPs())
-        numbers.insert(step->GetLevelNum());
+    for (int id = 0; id < int(map->LevelNumsDatas.size()); ++id) {
+      const auto group = AssetIO::ReadHeadLevelData(base.assets, AssetIO::HeadLevelDataId(id));
+      for (const LevelDataPPtr& step : group->GetLevelDataPs()) numbers.insert(step->GetLevelNum());
+    }
     levels.assign(numbers.begin(), numbers.end());
   } catch (const AssetError& e) {
     Log::Error(e.what());
