@@ -34,7 +34,7 @@ class Search {
 
   void Offer(BotMove& best, bool loop, int taken, GridPos closing) const {
     const int useful = std::min(taken, need_);
-    if (std::tie(useful, taken) <= std::tie(best.useful, best.taken)) return;
+    if (std::tie(useful, taken, loop) <= std::tie(best.useful, best.taken, best.loop)) return;
     best.path = path_;
     if (loop) best.path.push_back(closing);
     best.loop = loop;

@@ -33,8 +33,8 @@ struct BotMove {
 
 class BotMoves {
  public:
-  // Most useful dots first, then most dots taken; an empty path when no
-  // chain of two dots can be drawn.
+  // Most useful dots first, then most dots taken, then a loop; an empty
+  // path when no chain of two dots can be drawn.
   static BotMove Best(const BotBoard& board);
 };
 
