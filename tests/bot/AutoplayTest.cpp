@@ -83,7 +83,7 @@ class Autoplay : public TempAssets {
 // Board, picture counters and stored records after the short run below,
 // replayed. Change it only with a change of the game's behaviour that is
 // meant, and say so in the commit.
-constexpr const char* kGolden = "0";
+constexpr const char* kGolden = "10194978520282292625";
 
 uint64_t Fnv(const std::string& text) {
   uint64_t h = 0xcbf29ce484222325ull;
