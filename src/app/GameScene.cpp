@@ -4,6 +4,7 @@
 #include "board/AdaptiveBoardScaler.h"
 #include "board/Board.h"
 #include "board/CellArt.h"
+#include "board/PointsCalculator.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
@@ -19,7 +20,10 @@
 #include "services/AttributionIniter.h"
 #include "services/EventManager.h"
 #include "services/SocialSdkManager.h"
+#include "ui/CheatView.h"
 #include "ui/GUIIniter.h"
+#include "ui/GalleryView.h"
+#include "ui/map/LoadGroupController.h"
 #include "ui/LevelView.h"
 #include "ui/LoseView.h"
 #include "ui/PlacementComponent.h"
@@ -63,6 +67,9 @@ struct PictureFlowOfGame : Component, PictureFlow {
   void WinGame() override { flow.WinGame(); }
   void SkipLevelView() override { flow.SkipLevelView(); }
   void WinTutorStep() override { flow.WinTutorStep(); }
+  void EndLevelPointCalculating(int remainingMoves, std::function<void()> endLevel) override {
+    PointsCalculator::Instance->EndLevelPointCalculating(remainingMoves, std::move(endLevel));
+  }
   GameEntryPoint& flow;
 };
 
@@ -85,6 +92,24 @@ struct PictureViewsOfGame : Component, PictureViews {
   GUIIniter& gui;
 };
 
+// The home screen: the gallery with the level map, and the testers' cheat
+// panel behind the scaler's hidden button, which lies over every screen.
+void BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler, const std::filesystem::path& assets) {
+  std::shared_ptr<const HeadLevelNumerationDataP> map = std::make_shared<HeadLevelNumerationDataP>();
+  std::shared_ptr<const BlackWhitePictureData> pictures = std::make_shared<BlackWhitePictureData>();
+  try {
+    map = AssetIO::ReadLevelMap(assets);
+    pictures = AssetIO::ReadBlackWhitePictures(assets);
+  } catch (const AssetError& e) {
+    Log::Warning(std::string(e.what()) + ": the level map shows what it has");
+  }
+  GalleryView& gallery = GalleryView::Create(canvas, map, pictures);
+  gui.SetGalleryView(&gallery, [&gallery] { gallery.GetLoadGroupController().Init(); });
+  gui.SetCheatView(&CheatView::Create(canvas, *map));
+  scaler.CreateCheatPanelButton(canvas);
+  scaler.SetCheatViewOpener(CheatView::OpenFromGallery);
+}
+
 }  // namespace
 
 GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics) {
@@ -101,11 +126,14 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   canvas.AddComponent<ui::Canvas>();
   AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
   Node& gameView = root.CreateChild("Game");  // the play area, switched off between levels
-  Board& board = Board::Create(gameView, CellArt::Make(), scaler);
+  const auto art = CellArt::Make();
+  Board& board = Board::Create(gameView, art, scaler);
   GUIIniter& gui = GUIIniter::Create(canvas, gameView, &scaler, &board);
+  PointsCalculator::Create(root, board, *art, gui.GetLevelView(), gui.GetWinView());
   PaintComponent& paint = board.GetPaintComponent();
   paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));
   gui.GetLevelView().OnSkipClick = [&paint] { paint.ScreenSkiplevel(); };
+  BuildHome(canvas, gui, scaler, assets);
 
   Node& flow = root.CreateChild("GameEntryPoint");
   flow.AddComponent<Loader>(assets);

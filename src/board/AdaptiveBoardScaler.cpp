@@ -2,8 +2,12 @@
 
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaFitter.h"
 
 namespace hl {
 
@@ -14,6 +18,8 @@ AdaptiveBoardScaler::AdaptiveBoardScaler(Markers m)
 AdaptiveBoardScaler& AdaptiveBoardScaler::Create(Node& canvas) {
   Node& view = canvas.CreateChild("AdaptiveBoardScaler");
   ui::RectTransform::Of(view).Stretch();
+  // The level screen's bars sit inside the safe area, so the areas between them do too.
+  view.AddComponent<ui::SafeAreaFitter>();
   // Reference pixels of a 1080 x 1920 screen: the top bar and the goals above
   // the picture, the boost buttons below the board.
   auto marker = [&](const char* name, Vec2 anchor, Vec2 offset) {
@@ -70,6 +76,43 @@ void AdaptiveBoardScaler::CalculateBoarders() {
   _boardW = _rightB.x - _leftB.x;
   _boardH = _midle.y - _boat.y;
   _boardCenter = _boat + (_midle - _boat) / 2;
+}
+
+ui::Button& AdaptiveBoardScaler::CreateCheatPanelButton(Node& parent) {
+  // Over the level number on the level screen, over the map's sky in the
+  // gallery: no other button sits there.
+  Node& n = parent.CreateChild("CheatPanelButton");
+  ui::RectTransform& r = ui::RectTransform::Of(n);
+  r.SetAnchors({0.5f, 1}, {0.5f, 1});
+  r.SetPivot({0.5f, 1});
+  r.SetSizeDelta({240, 160});
+  r.SetAnchoredPosition({});
+  n.AddComponent<ui::Image>().SetColor(Color::Clear());
+  _cheatPanelButton = &n.AddComponent<ui::Button>();
+  _cheatPanelButton->AddListener([this] { ClickCheatButton(); });
+  _currentClickCheatButton = 0;
+  return *_cheatPanelButton;
+}
+
+void AdaptiveBoardScaler::ClickCheatButton() {
+  const float now = float(Time::UnscaledTimeSinceStart());
+  if (_currentClickCheatButton == 0) {
+    _currentClickCheatButton = 1;
+    _timeLastClick = now;
+    return;
+  }
+  if (_currentClickCheatButton < _needClickCheatButton && now - _timeLastClick <= _maxTimeBtwClick) {
+    ++_currentClickCheatButton;
+    _timeLastClick = now;
+    return;
+  }
+  const bool reached = _currentClickCheatButton >= _needClickCheatButton;
+  _currentClickCheatButton = 0;
+  if (!reached) {
+    _timeLastClick = 0;
+    return;
+  }
+  if (_openCheatView) _openCheatView();
 }
 
 }  // namespace hl

@@ -3,14 +3,18 @@
 // the picture (between the middle and the top marker) and of the board
 // (between the bottom and the middle marker). Measured when the view starts
 // and again whenever Tab goes down, to try other screen sizes on a desktop.
+// It also owns the hidden button that opens the testers' cheat panel.
+#include <functional>
+
 #include "engine/Node.h"
 #include "engine/Types.h"
 
 namespace hl {
 
 namespace ui {
+class Button;
 class RectTransform;
-}
+}  // namespace ui
 
 class AdaptiveBoardScaler : public Component {
  public:
@@ -22,6 +26,18 @@ class AdaptiveBoardScaler : public Component {
   static AdaptiveBoardScaler& Create(Node& canvas);
 
   void CalculateBoarders();
+
+  // The cheat panel opens after kNeedClicks taps on the hidden button, each
+  // at most kMaxPause seconds after the one before, and one more tap at any
+  // time; a slower tap starts the count again.
+  static constexpr float kNeedClicks = 5;
+  static constexpr float kMaxPause = 0.6f;
+  // The hidden button at the top middle of parent, which must lie over
+  // every screen it should answer on.
+  ui::Button& CreateCheatPanelButton(Node& parent);
+  // Opens the panel (the panel's side decides on which screen).
+  void SetCheatViewOpener(std::function<void()> open) { _openCheatView = std::move(open); }
+  void ClickCheatButton();
 
   float GetPictureW() const { return _pictureW; }
   float GetPictureH() const { return _pictureH; }
@@ -42,6 +58,12 @@ class AdaptiveBoardScaler : public Component {
   Vec3 _pictureCenter;
   float _boardH = 0, _boardW = 0;
   Vec3 _boardCenter;
+  ui::Button* _cheatPanelButton = nullptr;
+  float _timeLastClick = 0;
+  float _currentClickCheatButton = 0;
+  float _needClickCheatButton = kNeedClicks;
+  float _maxTimeBtwClick = kMaxPause;
+  std::function<void()> _openCheatView;
   bool _started = false;
 };
 

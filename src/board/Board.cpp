@@ -19,6 +19,7 @@
 #include "paint/PaintComponent.h"
 #include "tutorial/SoftTutorial.h"
 #include "tutorial/TutorLine.h"
+#include "tutorial/Tutorial.h"
 
 namespace hl {
 
@@ -80,7 +81,7 @@ void Board::InitGame() {
   _boardUnionComponent->Initialization(*this);
   _boardInputSystem->Initialization(_offset * 2, _xLeft, _yBot);
   _boardInputSystem->ActiveGameInputSystem(true);
-  if (level.GetTutorial()) StartTutorial();
+  StartTutorial();
 }
 
 Grid<Vec3> Board::CalculateCellsPosition() {
@@ -239,9 +240,7 @@ void Board::TryRemoveCellFromUnion(Cell& cell) {
   _boardUnionComponent->RemoveLastDot(cell, cell.GetNode().GetWorldPosition() - Vec3{0, 0, 0.1f});
 }
 
-// The release seam: until chains are released into the picture, lifting the
-// finger gives the chain's dots back to the board.
-void Board::ReliseCells() { _boardUnionComponent->ReturnUnionDots(); }
+void Board::ReliseCells() { _boardUnionComponent->ReliseUnionDots(false, true, nullptr); }
 
 Color Board::GetColorById(int colorId, bool& isAnchor) const { return _paintComponent->GetColorById(colorId, isAnchor); }
 
@@ -265,15 +264,15 @@ Vec3 Board::GetMoveCounterWorldPoint() const {
   const AdaptiveBoardScaler& a = *_adaptiveBoardScaler;
   return a.GetPictureCenter() + Vec3{0, a.GetPictureH() / 2, 0};
 }
-void Board::PushEndTrail(Vec3, Cell&) {}
-void Board::AddEndPoint() {}
 void Board::InitBoostsAndHint() {
   _boostFactory->Init();
   _softTutorial->Init();
 }
-void Board::HideTutorLine() { _tutorLine->Active(false); }
+void Board::HideTutorLine() {
+  _tutorLine->Active(false);
+  Tutorial::SetTopTutor("");
+}
 void Board::InitPaint() { _paintComponent->Initialization(_currentLevelDataP, *this); }
-void Board::InitPathMatrix() {}
 void Board::InitObstacles() {
   const LevelDataP& level = *_currentLevelDataP;
   if (const auto& glass = level.GetGlassBoardData())
@@ -293,8 +292,19 @@ void Board::InitObstacles() {
                                 *_colorModels, *this);
   }
 }
-void Board::StartTutorial() {}
-void Board::FillEmpty(bool, int) {}
+// A level without a tutorial keeps none of the restrictions an earlier
+// stage's tutorial left on the board and the picture.
+void Board::StartTutorial() {
+  const std::shared_ptr<const TutorialData>& data = _currentLevelDataP->GetTutorial();
+  if (!data) {
+    BlockSpawn = false;
+    _paintComponent->SetCompleteWithoutWinView(false);
+    _boardUnionComponent->RemoveCurrentUnionPath();
+    return;
+  }
+  _tutorial = std::make_shared<Tutorial>(*data, *this);
+  _tutorial->Init();
+}
 void Board::ClearPlaySubsystems() {
   _boostFactory->Clear();
   _softTutorial->Clear();
@@ -302,6 +312,7 @@ void Board::ClearPlaySubsystems() {
   _waterBoard->Clear();
 }
 void Board::ClearLevelSubsystems() {
+  _tutorial.reset();  // a running step lets go of the board
   _boostFactory->Clear();
   _softTutorial->Clear();
   _waterBoard->Clear();

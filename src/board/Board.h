@@ -2,6 +2,7 @@
 // The hub of play: turns a level into a grid of cells in the board area,
 // owns that grid, and wires the level into the components that play it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "board/BlockCellSprite.h"
 #include "board/Cell.h"
 #include "board/Grid.h"
+#include "board/PathMatrix.h"
+#include "engine/RoutineRunner.h"
 #include "engine/Node.h"
 #include "flow/LevelDataP.h"
 
@@ -22,9 +25,11 @@ class CellSpawner;
 class CellSprites;
 class GameEntryPoint;
 class GlassBoard;
+enum class LoseType : int32_t;
 class PaintComponent;
 class SoftTutorial;
 class TeleportComponent;
+class Tutorial;
 class TutorLine;
 class WaterBoarder;
 struct CellArt;
@@ -59,6 +64,56 @@ class Board : public Component {
   void TryUnionCell(Cell& cell);
   void TryRemoveCellFromUnion(Cell& cell);
   void ReliseCells();
+
+  // Hits of a released dot on its neighbours; each returns the places it
+  // destroyed.
+  void TryHitGlassCells(const std::vector<GridPos>& cells);
+  std::vector<GridPos> TryHitDestructibleBlock(const std::vector<GridPos>& cells);
+  std::vector<GridPos> ThyHitFireDots(const std::vector<GridPos>& cells);
+  // Releases the anchors that stand on the bottom row, or on blocks down to
+  // it; true when there were any (their release refills again).
+  bool CheckForAnchorZeroPositions(std::function<void()> callBackRefill);
+
+  // One leg of a dot's move in a refill.
+  struct MovePath {
+    Vec3 EndPosition;
+    CellRef TargetTransform;  // the dot making this leg; a leg without one is skipped
+    bool IsChangeScale = false;
+    Vec3 FinaleScale;
+    float PathLength = 0;  // the leg's share of the move, in path steps
+    explicit MovePath(Vec3 endPosition) : EndPosition(endPosition) {}
+  };
+  // The refill: every dot falls down its path into the empty places below
+  // it, new dots drop in from above the board, and the end of the move is
+  // checked once all of it has played. colorNum -1: new dots take the
+  // picture's colours, else that colour number.
+  void FillEmptyCells(const std::vector<GridPos>& _clearCellsInxexes, bool spawnNew, int colorNum, std::function<void()> callBack);
+  void FillEmpty(bool spawnNew, int colorNum, std::function<void()> callBack = {});
+  void TryToFillCell(CellColumn& column, int cellNumber, std::vector<MovePath>& movePath, int colorNum, int pathLength, bool spawnNew);
+  void AddTeleportMoves(const PathCell& pathCell, const PathCell& nextCell, std::vector<MovePath>& movePath, int& pathLength);
+  void BookTeleportMoves(const PathCell& pathCell, const PathCell& nextCell, std::vector<MovePath>& movePath, int& pathLength);
+  // currentPath: the index in movePath of the leg that ends the fill.
+  void UpdateTeleportMoves(const PathCell& pathCell, const PathCell& nextCell, std::vector<MovePath>& movePath, size_t currentPath);
+  const PathMatrix& GetPathMatrix() const { return _pathMatrix; }
+  float GetRefreshCellSpeed() const { return _refreshCellSpeed; }
+  void SetRefreshCellSpeed(float seconds) { _refreshCellSpeed = seconds; }
+
+  // The end of a move and of a level.
+  bool IsMovesAvailable() const;
+  void CheckForMovesAvailable();
+  void SpawnFireDot();
+  void EndLevelDotsRelease(int dotsCount, std::function<void()> onComplete);
+  void StartEndAnchorAnimation(std::vector<CellRef>& anchorDots);
+  std::vector<CellRef> FindNearestDots(Cell& cell);
+  static std::vector<GridPos> GetTargetPositions(int xPos, int yPos);
+  void UnblockTutorCells();
+  void ActiveTutorAnim(bool value);
+  void RestartPathInBoardStep() {}
+  // A lost level, told to the level flow.
+  void LoseGame(LoseType loseType);
+  // After the last move was spent: the level is lost on moves, unless the
+  // picture is done or a tutorial runs. True when it was lost.
+  bool LoseOnSpentMoves();
 
   BoardUnionComponent& GetBoardUnionComponent() const { return *_boardUnionComponent; }
   BoardInputSystem& GetBoardInputSystem() const { return *_boardInputSystem; }
@@ -114,10 +169,16 @@ class Board : public Component {
   void InitPaint();            // picture, goal panel, move counter
   void InitPathMatrix();       // refill fall paths from the board map and teleports
   void InitObstacles();        // glass and water of the level
-  void StartTutorial();        // the level's scripted tutorial
-  void FillEmpty(bool spawnNew, int colorNum);  // the refill
+  void StartTutorial();        // the level's scripted tutorial, or none of its restrictions
   void ClearPlaySubsystems();  // boosts, hint search, glass, water
   void ClearLevelSubsystems(); // boosts, hint, water, picture, hint line, goal panel
+
+  // A dot for the place at `index` of `column` comes from here.
+  int NextFillSource(const CellColumn& column, int index) const;
+  bool IsEmptyPlace(const PathCell& place) const;
+  void MoveDown(const PathCell& from, const PathCell& to);
+  void RefillEnd(std::function<void()> callBack);
+  Routine EndLevelDotsReleaseAnimation(int dotsCount, std::function<void()> onComplete);
 
   CellSpawner* _cellSpawner = nullptr;
   BoardUnionComponent* _boardUnionComponent = nullptr;
@@ -130,6 +191,7 @@ class Board : public Component {
   float _offset = 1;
   TutorLine* _tutorLine = nullptr;
   SoftTutorial* _softTutorial = nullptr;
+  std::shared_ptr<Tutorial> _tutorial;  // the running scripted tutorial
   BoostFactory* _boostFactory = nullptr;
   GlassBoard* _glassBoard = nullptr;
   WaterBoarder* _waterBoard = nullptr;
@@ -147,6 +209,10 @@ class Board : public Component {
   int _countUnuseCells = 0;
   bool _fireDotConnect = false;
   Vec3 _teleportOffset{0, 1, 0};
+  float _refreshCellSpeed = 0.4f;
+  PathMatrix _pathMatrix;
+  int _newCellsCount = 0;
+  RoutineRunner _routines;
 };
 
 }  // namespace hl

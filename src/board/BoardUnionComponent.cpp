@@ -5,6 +5,7 @@
 #include "board/Board.h"
 #include "board/BoardInputSystem.h"
 #include "board/CellArt.h"
+#include "board/PointsCalculator.h"
 #include "engine/LineRenderer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
@@ -47,6 +48,7 @@ void BoardUnionComponent::Initialization(Board& board) {
   _lineMaterial = _lineRenderer->GetSharedMaterial();
   _dynamicLineMAterial = _dynamicLR->GetSharedMaterial();
   SetLineColor(Color::White());
+  if (PointsCalculator::Instance) PointsCalculator::Instance->Clear();  // every level starts at 0 points
 
   // The look follows the board's pitch: lines a little thinner than a dot's
   // mark, the backlight just larger than the board.
@@ -73,6 +75,7 @@ void BoardUnionComponent::Clear() {
   ControlCountColor(0);
   _currentColor = Color::Clear();
   _unionBossCells.clear();
+  if (PointsCalculator::Instance) PointsCalculator::Instance->Clear();
 }
 
 void BoardUnionComponent::SetLineColor(Color color) {
@@ -230,29 +233,6 @@ void BoardUnionComponent::AddAllColor() {
       Cell* c = _board->GetCell(x, y);
       if (c && c->GetCellStatus() == CellStatus::ReadyForUse && c->GetColor().Same(_currentColor)) _unionCells.push_back(c);
     }
-}
-
-void BoardUnionComponent::ReturnUnionDots() {
-  if (_roundFigure) {
-    _unionCells.pop_back();  // the closing dot stands in the chain twice
-    EndLoopHighlight();
-    _roundFigure = false;
-  }
-  _backlight->SetEnabled(false);
-  for (const CellRef& ref : _unionCells) {
-    Cell* c = ref.Get();
-    if (!c) continue;
-    if (c->GetCellStatus() == CellStatus::ColorBossUsed) c->ChangeCountBoss(0);
-    c->CellReadyForUse();
-  }
-  _unionCells.clear();
-  _unionBossCells.clear();
-  _lineRenderer->SetPositionCount(0);
-  EnebleDLR(false);
-  ControlCountColor(0);
-  _currentColor = Color::Clear();
-  SetLineColor(Color::White());
-  if (_board) _board->GetBoardInputSystem().ActiveGameInputSystem(true);
 }
 
 }  // namespace hl

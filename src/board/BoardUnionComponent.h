@@ -2,12 +2,18 @@
 // The chain the player draws: which dot may join, the chain's colour, the
 // chain line through the joined dots and the rubber band to the finger,
 // taking back the last dot, and closing a loop.
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "board/AnchorFlyData.h"
 #include "board/Cell.h"
+#include "engine/Event.h"
 #include "engine/Material.h"
 #include "engine/Node.h"
+#include "engine/Sequence.h"
 
 namespace hl {
 
@@ -37,9 +43,32 @@ class BoardUnionComponent : public Component {
   void SetCurrentUnionPath(std::vector<GridPos> unionPath, bool square);
   void RemoveCurrentUnionPath();
   void AddAllColor();
-  // Every dot of the chain goes back to the board as it was; the chain is
-  // empty and colourless afterwards and chain input is on.
-  void ReturnUnionDots();
+
+  // The release: lifting the finger (false, true, none) or a boost (true,
+  // false, its callback) turns the chain into a move.
+  void ReliseUnionDots(bool reliseOne, bool isMoveDecrease, std::function<void()> callBack);
+  void AddDotWithRemove(Cell& cell, std::function<void()> callBack);
+  void AddDotsWithRemove(const std::vector<Cell*>& cells, std::function<void()> callBack);
+  // The chain without the bosses whose count is not worked off yet.
+  std::vector<CellRef> RemoveUnrelisableCells(const std::vector<CellRef>& cells);
+  // Whether the chain followed the tutorial's required path, if there is one.
+  bool CanRealise(const std::vector<GridPos>& cellCordinMap, bool wasSquare) const;
+  // The chain's dots fly into the picture (or shrink away when it has no
+  // target left for them), hitting their neighbours; then the refill.
+  // The cleared list grows by what the hits destroy.
+  void FlyPainCell(std::shared_ptr<std::vector<GridPos>> _clearCellsInxexes, bool restartTutor, bool isMoveDecrease,
+                   std::function<void()> callBackRefill);
+  // Anchors that reached the bottom fly into the picture, by colour.
+  void RealiseAnchorCells(const std::vector<CellRef>& anchors, std::function<void()> callBackRefill);
+  void FlyAnchorCell(const std::vector<GridPos>& _clearCellsIndexes, std::vector<AnchorFlyData> flyData, bool levelComplete,
+                     std::function<void()> callBackRefill);
+
+  Event<> OnReliseCells;  // the refill of a chain's release has started
+  Event<> OnEmptyRelise;  // a release that cleared nothing
+  void SetFlySpeeds(float flyReliseCellSpeed, float removeExtraCellSpeed) {
+    _flyReliseCellSpeed = flyReliseCellSpeed;
+    _removeExtraCellSpeed = removeExtraCellSpeed;
+  }
 
   const std::vector<CellRef>& GetUnionCells() const { return _unionCells; }
   bool IsRoundFigure() const { return _roundFigure; }
@@ -53,6 +82,14 @@ class BoardUnionComponent : public Component {
  private:
   void ShowBossCounts();
   void EndLoopHighlight();
+  // The chain empty and colourless, its lines white and empty.
+  void ResetChain();
+  void HitStep(GridPos position, std::vector<GridPos>& cleared);
+  // Water floods the freed places, then continuation; at once without water.
+  void MoveWater(const std::vector<GridPos>& cleared, std::function<void(bool)> continuation, bool levelComplete);
+  // A dot flies into the picture, or shrinks away, as part of one release.
+  void FlyTo(Sequence& group, Cell& cell, Vec3 target, std::function<void()> onStart, std::function<void()> onArrive);
+  void ShrinkAway(Sequence& group, Cell& cell, std::function<void()> onStart);
 
   LineRenderer* _lineRenderer;
   LineRenderer* _dynamicLR;
@@ -68,6 +105,10 @@ class BoardUnionComponent : public Component {
   int _currentColorCells = 0;
   std::vector<CellRef> _unionBossCells;
   Vec3 _fingerPos;  // where the rubber band's free end was last sent
+  float _flyReliseCellSpeed = 0.45f;
+  float _removeExtraCellSpeed = 0.25f;
+  // One release's anchors by exact colour, in the order the colours came.
+  std::vector<std::pair<Color, std::vector<CellRef>>> _anchorCells;
 };
 
 }  // namespace hl

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/BoardInputSystem.h"
+#include "board/BoardUnionComponent.h"
 #include "board/BoostFactory.h"
 #include "board/Cell.h"
 #include "services/AdManager.h"
@@ -93,11 +94,5 @@ void BoostBase::ShowCount() const {
 }
 
 void BoostBase::SaveCount() const { boostFactory->ChangeBoostsData(boostType, _boostCount); }
-
-// --- Seams: the chain release, until it is there ---
-
-void BoostBase::ReliseDot(Cell&, std::function<void()> done) { done(); }
-void BoostBase::ReliseDots(const std::vector<Cell*>&, std::function<void()> done) { done(); }
-void BoostBase::ReliseBottomAnchors() {}
 
 }  // namespace hl

@@ -54,11 +54,6 @@ class BoostBase : public Component {
   std::vector<Cell*> FreeDots() const;
   void ShowCount() const;
   void SaveCount() const;
-  // The chain release of the removers, and the anchors a shuffle dealt onto
-  // the bottom row; done runs at the end of the refill that follows.
-  void ReliseDot(Cell& cell, std::function<void()> done);
-  void ReliseDots(const std::vector<Cell*>& cells, std::function<void()> done);
-  void ReliseBottomAnchors();
 
   int _boostCount = 0;
   BoostType boostType;

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "board/Board.h"
+#include "board/BoardUnionComponent.h"
 #include "board/BoostFactory.h"
 #include "engine/Random.h"
 #include "engine/Sequence.h"
@@ -49,7 +50,8 @@ void MixBoost::UseBoost(Cell& attachCell) {
     PutOnTheFuse();
     boostFactory->BoostWasUsed();
     SaveCount();
-    ReliseBottomAnchors();
+    // Anchors dealt onto the bottom row leave at once.
+    GetBoard().CheckForAnchorZeroPositions(nullptr);
   });
 }
 
@@ -72,7 +74,8 @@ void RemoveOneBoost::UseBoost(Cell& attachCell) {
   if (_fuse) return;
   CancelPrepareUseBoost();
   BoostBase::UseBoost(attachCell);
-  ReliseDot(attachCell, [this] { Done(); });
+  // done runs at the end of the refill that follows the release.
+  GetBoard().GetBoardUnionComponent().AddDotWithRemove(attachCell, [this] { Done(); });
   SaveCount();
 }
 
@@ -85,7 +88,7 @@ void RemoveOneColorBoost::UseBoost(Cell& attachCell) {
     if (c->GetColor().Same(attachCell.GetColor())) same.push_back(c);
   // Only a colour boss, never free itself, can find none: it goes alone.
   if (same.empty()) same.push_back(&attachCell);
-  ReliseDots(same, [this] { Done(); });
+  GetBoard().GetBoardUnionComponent().AddDotsWithRemove(same, [this] { Done(); });
   SaveCount();
 }
 
@@ -111,7 +114,7 @@ Routine RemoveRLTBLineBoost::WaitShake(std::vector<CellRef> cells) {
     dots.push_back(c.Get());
   }
   std::stable_sort(dots.begin(), dots.end(), [](const Cell* a, const Cell* b) { return a->GetXMapPos() < b->GetXMapPos(); });
-  ReliseDots(dots, [this] { Done(); });
+  GetBoard().GetBoardUnionComponent().AddDotsWithRemove(dots, [this] { Done(); });
   SaveCount();
 }
 

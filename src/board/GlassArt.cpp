@@ -51,7 +51,7 @@ SpritePtr MakeShard() {
   auto shard = [](Vec2 p) { return sdf::Polygon(p, {{-0.3f, -0.36f}, {0.38f, -0.2f}, {0.06f, 0.42f}}); };
   c.Layer(shard, Color{0.55f, 0.6f, 0.68f, 1});
   c.Layer([&](Vec2 p) { return shard(p) + 0.05f; }, Color::White());
-  return c.Finish("GlassShard", 0.4f);
+  return c.Finish("GlassShard", 0.6f);
 }
 
 }  // namespace

@@ -38,8 +38,6 @@ class GlassBoard : public Component {
   void Clear();
 
   int GetCountGlass() const { return _countGlass; }
-  Color GetColorForUI() const { return _colorForUI; }
-  void SetSpeedFly(float seconds) { _speedFly = seconds; }
 
  private:
   NodeTemplate _glassCell;
@@ -52,7 +50,7 @@ class GlassBoard : public Component {
   bool _avaible = false;
   int _countGlass = 0;
   Board* _board = nullptr;
-  float _speedFly = 0.5f;
+  float _speedFly = 0.5f;  // a shard's flight, seconds
 };
 
 }  // namespace hl

@@ -30,7 +30,7 @@ SpritePtr MakeDrop() {
   // A darker rim keeps the drop readable over the picture's light parts.
   c.Layer(drop, Color{0.72f, 0.72f, 0.72f, 1});
   c.Layer([&](Vec2 p) { return drop(p) + 0.04f; }, Color::White());
-  return c.Finish("WaterDrop", 0.45f);
+  return c.Finish("WaterDrop", 0.6f);
 }
 
 }  // namespace

@@ -274,7 +274,6 @@ Routine WaterBoarder::MovingWater(std::vector<std::vector<GridPos>> waves, Grid<
         const GridPos p = waves[w][j];
         Node& drop = _flyWaterObject(GetNode());
         drop.SetWorldPosition(_waterCellPositions(p.y, p.x) + Vec3{0, 0, kDropDepth});
-        drop.SetLocalScale({_offset * 2, _offset * 2, 1});
         drop.GetComponent<SpriteRenderer>()->SetColor(_wotarColor);
         Vec3 to = targets[j] + Vec3{0, height, 0};
         to.z = drop.GetWorldPosition().z;

@@ -48,13 +48,8 @@ class WaterBoarder : public Component {
   const WaterCell* GetWaterCell(int x, int y) const;
   int GetFilledWithWater() const { return _filledWithWater; }
   int GetRequareWater() const { return _requareWater; }
-  Color GetWotarColor() const { return _wotarColor; }
   // Strips made this level, for tests and clean-up.
   size_t GetWaterPoolSize() const { return _waterPool.size(); }
-  void SetSpeeds(float speedWater, float speedWaterFly) {
-    _speedWater = speedWater;
-    _speedWaterFly = speedWaterFly;
-  }
 
  private:
   void PlaceWaterCells(const std::vector<GridPos>& startWaterPositons);
@@ -68,8 +63,8 @@ class WaterBoarder : public Component {
   NodeTemplate _waterCell;
   NodeTemplate _flyWaterObject;
   NodeTemplate _waterFillCell;
-  float _speedWater = 1;
-  float _speedWaterFly = 0.4f;
+  float _speedWater = 1;      // a wave takes 1 / _speedWater seconds
+  float _speedWaterFly = 0.4f;  // a drop's flight, seconds
   float _offset = 1;
   int _boardWidth = 0, _boardHeight = 0;
   Grid<WaterCell*> _waterCells;

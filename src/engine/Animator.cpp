@@ -12,7 +12,7 @@ float Mix(float a, float b, float t) { return a + (b - a) * t; }
 Color Mix(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
 
 template <class T>
-T Sample(const std::vector<Key<T>>& keys, float time) {
+T Sample(const std::vector<Keyframe<T>>& keys, float time) {
   if (keys.empty()) return T{};
   if (time <= keys.front().time) return keys.front().value;
   for (size_t i = 1; i < keys.size(); ++i)
@@ -25,15 +25,15 @@ T Sample(const std::vector<Key<T>>& keys, float time) {
 
 }  // namespace
 
-AnimationTrack ScaleTrack(std::vector<Key<Vec3>> keys) {
+AnimationTrack ScaleTrack(std::vector<Keyframe<Vec3>> keys) {
   return [keys = std::move(keys)](Node& n, float t) { n.SetLocalScale(Sample(keys, t)); };
 }
 
-AnimationTrack PositionTrack(std::vector<Key<Vec3>> keys) {
+AnimationTrack PositionTrack(std::vector<Keyframe<Vec3>> keys) {
   return [keys = std::move(keys)](Node& n, float t) { n.SetLocalPosition(Sample(keys, t)); };
 }
 
-AnimationTrack RotationTrack(std::vector<Key<float>> keys) {
+AnimationTrack RotationTrack(std::vector<Keyframe<float>> keys) {
   return [keys = std::move(keys)](Node& n, float t) {
     Vec3 e = n.GetLocalEuler();
     e.z = Sample(keys, t);
@@ -41,11 +41,11 @@ AnimationTrack RotationTrack(std::vector<Key<float>> keys) {
   };
 }
 
-AnimationTrack ColorTrack(std::function<void(Node&, Color)> set, std::vector<Key<Color>> keys) {
+AnimationTrack ColorTrack(std::function<void(Node&, Color)> set, std::vector<Keyframe<Color>> keys) {
   return [set = std::move(set), keys = std::move(keys)](Node& n, float t) { set(n, Sample(keys, t)); };
 }
 
-AnimationTrack FloatTrack(std::function<void(Node&, float)> set, std::vector<Key<float>> keys) {
+AnimationTrack FloatTrack(std::function<void(Node&, float)> set, std::vector<Keyframe<float>> keys) {
   return [set = std::move(set), keys = std::move(keys)](Node& n, float t) { set(n, Sample(keys, t)); };
 }
 

@@ -13,7 +13,7 @@
 namespace hl {
 
 template <class T>
-struct Key {
+struct Keyframe {
   float time;  // seconds from the clip's start
   T value;
 };
@@ -28,12 +28,12 @@ struct AnimationClip {
 };
 
 // Tracks over keyframes, linear between keys, held before the first and after the last.
-AnimationTrack ScaleTrack(std::vector<Key<Vec3>> keys);
-AnimationTrack PositionTrack(std::vector<Key<Vec3>> keys);
-AnimationTrack RotationTrack(std::vector<Key<float>> zDegrees);
+AnimationTrack ScaleTrack(std::vector<Keyframe<Vec3>> keys);
+AnimationTrack PositionTrack(std::vector<Keyframe<Vec3>> keys);
+AnimationTrack RotationTrack(std::vector<Keyframe<float>> zDegrees);
 // For colours, alphas or anything else: the caller says where the value goes.
-AnimationTrack ColorTrack(std::function<void(Node&, Color)> set, std::vector<Key<Color>> keys);
-AnimationTrack FloatTrack(std::function<void(Node&, float)> set, std::vector<Key<float>> keys);
+AnimationTrack ColorTrack(std::function<void(Node&, Color)> set, std::vector<Keyframe<Color>> keys);
+AnimationTrack FloatTrack(std::function<void(Node&, float)> set, std::vector<Keyframe<float>> keys);
 
 class Animator : public Component {
  public:

@@ -7,12 +7,14 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include "engine/Random.h"
 #include "flow/AssetIO.h"
 #include "tools/ContentError.h"
+#include "tools/HexColor.h"
 #include "tools/LevelCreator.h"
 #include "tools/PartNode.h"
 #include "tools/SvgPicture.h"
@@ -88,10 +90,9 @@ std::string SafeName(const Field& f) {
 }
 
 Color ParseHex(const Field& f) {
-  const std::string s = f.String();
-  if (s.size() != 7 || s[0] != '#' || !std::all_of(s.begin() + 1, s.end(), ::isxdigit)) f.Fail("a colour like \"#a1b2c3\"");
-  const unsigned v = unsigned(std::stoul(s.substr(1), nullptr, 16));
-  return {float(v >> 16) / 255.0f, float((v >> 8) & 255) / 255.0f, float(v & 255) / 255.0f, 1};
+  const std::optional<Color> color = HexColor(f.String());
+  if (!color) f.Fail("a colour like \"#a1b2c3\"");
+  return *color;
 }
 
 // Rows top first, cells split by spaces: a colour key, "#" for a block, "?"
@@ -192,6 +193,60 @@ std::shared_ptr<TutorialData> ParseTutorial(const Field& t, int width, int heigh
   return tutorial;
 }
 
+std::vector<GridPos> ParsePlaces(const Field& list, int width, int height) {
+  std::vector<GridPos> places;
+  for (size_t i = 0; i < list.Size(); ++i) {
+    const GridPos p = ParsePosition(list.At(i), width, height);
+    if (std::find(places.begin(), places.end(), p) != places.end()) list.At(i).Fail("named once");
+    places.push_back(p);
+  }
+  if (places.empty()) list.Fail("a list of at least one position");
+  return places;
+}
+
+//   "water": [[x, y], ...]: where water lies at the start, with a colour of
+//   "kind": "water". Its goal is to flood every place that is not a block:
+//   each place flooded sends one drop into the water part.
+std::optional<WaterBoardData> ParseWater(const Field& level, const BoardMap& map, int width, int height, int entry,
+                                         const Field& colors, std::vector<ColorModel>& entries) {
+  if (!level.Has("water")) {
+    if (entry >= 0) colors.At(size_t(entry))["kind"].Fail("used with a \"water\" list of the level's start water");
+    return std::nullopt;
+  }
+  if (entry < 0) level["water"].Fail("given with a colour of \"kind\": \"water\" that its drops paint");
+  WaterBoardData water{ParsePlaces(level["water"], width, height)};
+  int open = 0;
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) open += map.GetCode(x, y) != CellCode::Block;
+  for (size_t i = 0; i < water.WaterPositionInBoard.size(); ++i) {
+    const GridPos p = water.WaterPositionInBoard[i];
+    if (map.GetCode(p.x, p.y) == CellCode::Block) level["water"].At(i).Fail("a place that is not a block");
+  }
+  if (open == int(water.WaterPositionInBoard.size())) level["water"].Fail("leaving some place for the water to flood");
+  // The picture counts the start water as delivered already.
+  entries[size_t(entry)].ColorCount = open;
+  return water;
+}
+
+//   "glass": [[x, y], ...]: the panes, with a colour of "kind": "glass";
+//   each broken pane sends one shard into the glass part.
+std::optional<GlassBoardData> ParseGlass(const Field& level, const BoardMap& map, int width, int height, int entry,
+                                         const Field& colors, std::vector<ColorModel>& entries) {
+  if (!level.Has("glass")) {
+    if (entry >= 0) colors.At(size_t(entry))["kind"].Fail("used with a \"glass\" list of the level's panes");
+    return std::nullopt;
+  }
+  if (entry < 0) level["glass"].Fail("given with a colour of \"kind\": \"glass\" that its shards paint");
+  GlassBoardData glass{ParsePlaces(level["glass"], width, height)};
+  for (size_t i = 0; i < glass.GlassPositionInBoard.size(); ++i) {
+    const GridPos p = glass.GlassPositionInBoard[i];
+    if (map.GetCode(p.x, p.y) == CellCode::Block)
+      level["glass"].At(i).Fail("a place that is not a block: no dot could break it");
+  }
+  entries[size_t(entry)].ColorCount = int(glass.GlassPositionInBoard.size());
+  return glass;
+}
+
 struct BuiltGroup {
   HeadLevelDataP group;
   SpritePtr blackWhite;
@@ -232,13 +287,27 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
     std::vector<const OutlinePolygon*> outlines;
     std::vector<int> counts;
     auto atlas = std::make_shared<SpriteAtlas>();
+    int waterEntry = -1, glassEntry = -1;
     for (size_t k = 0; k < colors.Size(); ++k) {
       const Field c = colors.At(k);
-      const std::string key = c["key"].String();
-      if (key.size() != 1 || key == "#" || key == "?" || std::isspace(static_cast<unsigned char>(key[0])))
-        c["key"].Fail("one character other than \"#\" and \"?\"");
-      if (keys.count(key[0])) c["key"].Fail("unique in the level");
-      keys[key[0]] = int(k);
+      // Water and glass paint their parts from the board's obstacles, not
+      // from dots: they have no key.
+      const std::string kind = c.Has("kind") ? c["kind"].String() : "dots";
+      if (kind != "dots" && kind != "water" && kind != "glass") c["kind"].Fail("\"water\" or \"glass\"");
+      int& obstacle = kind == "water" ? waterEntry : glassEntry;
+      if (kind != "dots") {
+        if (obstacle >= 0) c["kind"].Fail("\"" + kind + "\" in one colour of the level only");
+        if (c.Has("key")) c["key"].Fail("left out: " + kind + " has no dots on the board");
+        obstacle = int(k);
+      } else {
+        const std::string key = c["key"].String();
+        if (key.size() != 1 || key == "#" || key == "?" || std::isspace(static_cast<unsigned char>(key[0])))
+          c["key"].Fail("one character other than \"#\" and \"?\"");
+        if (keys.count(key[0])) c["key"].Fail("unique in the level");
+        // Board codes number the dot colours only.
+        const int number = int(keys.size());
+        keys[key[0]] = number;
+      }
       const std::string part = c["part"].String();
       if (!pic.HasPart(part)) throw ContentError(file.string(), c["part"].path, "no part \"" + part + "\" in " + pic.GetPath());
       if (!unpainted.erase(part))
@@ -246,18 +315,30 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
                            "\"" + part + "\" is not in group " + svgLevel.id + " of " + pic.GetPath() + ", or is painted twice");
       ColorModel entry;
       entry.Color = c.Has("color") ? ParseHex(c["color"]) : pic.PartColor(part);
-      entry.ColorCount = c["count"].Int(1);
+      entry.IsWater = kind == "water";
+      entry.IsGlass = kind == "glass";
+      if (kind == "dots")
+        entry.ColorCount = c["count"].Int(1);
+      else if (c.Has("count"))
+        c["count"].Fail("left out: the board's " + kind + " gives the count");
       SpritePtr sprite = SvgPicture::CropToSprite(*pic.PartTexture(part), std::to_string(k + 1));
       parts.push_back(MakePartNode(*sprite));
       outlines.push_back(&PartOutline(*parts.back()));
       atlas->Add(sprite);
-      counts.push_back(entry.ColorCount);
       finished[part] = entry.Color;
       entries.push_back(std::move(entry));
     }
     if (!unpainted.empty())
       throw ContentError(file.string(), colors.path, "part \"" + *unpainted.begin() + "\" of " + svgLevel.id + " has no colour");
 
+    int width = 0, height = 0;
+    BoardMap map = ParseBoard(level["board"], keys, width, height);
+    const std::optional<WaterBoardData> water = ParseWater(level, map, width, height, waterEntry, colors, entries);
+    const std::optional<GlassBoardData> glass = ParseGlass(level, map, width, height, glassEntry, colors, entries);
+
+    // Paint targets: one per dot, drop or shard; the start water is painted by no drop.
+    for (const ColorModel& e : entries)
+      counts.push_back(e.IsWater ? e.ColorCount - int(water->WaterPositionInBoard.size()) : e.ColorCount);
     LevelCreator creator;
     creator._minPointCount = minPoints;
     creator.CreatePoints(outlines, counts);
@@ -265,19 +346,17 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
       entries[k].Positions = creator.CreateTargets(int(k), counts[k]);
       entries[k].Radius = creator.GetRadiuses()[k];
       if (int(entries[k].Positions.size()) < counts[k])
-        throw ContentError(file.string(), colors.At(k).Join("count"),
+        throw ContentError(file.string(), colors.At(k).Join(entries[k].IsOrdinary() ? "count" : "part"),
                            "part \"" + colors.At(k)["part"].String() + "\" is too small for " +
                                std::to_string(counts[k]) + " paint targets");
     }
-    int width = 0, height = 0;
-    BoardMap map = ParseBoard(level["board"], keys, width, height);
     auto data = std::make_shared<LevelDataP>();
     // A stage is a tutorial step of the level after it: both share one level number.
     const bool stage = level.BoolOr("stage", false);
     if (stage && (s + 1 == levels.Size() || !level.Has("tutorial")))
       level["stage"].Fail("set only on a level with a tutorial that another level of the group follows");
     data->Init(width, height, std::move(map), std::move(entries), atlas, level["moves"].Int(1), stage ? levelNum : levelNum++,
-               std::nullopt, std::nullopt, false, {});
+               water, glass, false, {});
     data->SetHeadLevelDataId(groupId);
     if (level.Has("tutorial")) data->SetTutorial(ParseTutorial(level["tutorial"], width, height));
     built.push_back(std::move(data));

@@ -8,9 +8,12 @@
 //                             one row per group, in play order
 //   content/groups/NAME.json  {"picture": FILE.svg, "minPointCount"?, "levels":
 //                             [{"moves", "colors": [{"key", "part", "count",
-//                             "color"?}], "board": [ROW, ...], "stage"?,
+//                             "color"?} or {"kind": "water"|"glass", "part",
+//                             "color"?}], "board": [ROW, ...], "water"?: [[x, y],
+//                             ...], "glass"?: [[x, y], ...], "stage"?,
 //                             "tutorial"?}, ...]}; a stage shares its level
-//                             number with the level after it
+//                             number with the level after it; water and glass
+//                             take their goals from the board
 //   content/pictures/*.svg    see SvgPicture
 //   content/scene.json        scene settings, copied as they stand
 #include <filesystem>

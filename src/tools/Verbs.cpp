@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -20,6 +21,7 @@
 #include "flow/AssetIO.h"
 #include "tools/BenchWindow.h"
 #include "tools/ContentBuild.h"
+#include "tools/HexColor.h"
 #include "tools/LevelCreator.h"
 #include "tools/LevelGenerator.h"
 #include "tools/PartNode.h"
@@ -88,7 +90,13 @@ void ReplaceGroup(const fs::path& assets, const HeadLevelDataP& group) {
   const std::string id = AssetIO::HeadLevelDataId(group.GetLevelId());
   const fs::path old = assets / (id + ".old-" + tag);
   if (fs::exists(assets / id)) fs::rename(assets / id, old);
-  fs::rename(temp / id, assets / id);
+  try {
+    fs::rename(temp / id, assets / id);
+  } catch (...) {
+    if (fs::exists(old)) fs::rename(old, assets / id);
+    fs::remove_all(temp);
+    throw;
+  }
   for (const auto& link : fs::directory_iterator(temp)) fs::rename(link.path(), assets / link.path().filename());
   fs::remove_all(old);
   fs::remove_all(temp);
@@ -235,10 +243,9 @@ void AddToolVerbs(CLI::App& app) {
 }
 
 Color ParseColor(const std::string& hex) {
-  const bool ok = hex.size() == 7 && hex[0] == '#' && std::all_of(hex.begin() + 1, hex.end(), ::isxdigit);
-  if (!ok) throw std::runtime_error("--color: \"" + hex + "\" is not a colour like \"#d94033\"");
-  const unsigned v = unsigned(std::stoul(hex.substr(1), nullptr, 16));
-  return {float(v >> 16) / 255.0f, float((v >> 8) & 255) / 255.0f, float(v & 255) / 255.0f, 1};
+  const std::optional<Color> color = HexColor(hex);
+  if (!color) throw std::runtime_error("--color: \"" + hex + "\" is not a colour like \"#d94033\"");
+  return *color;
 }
 
 constexpr int kPointPixels = 10, kPainterPixels = 24;

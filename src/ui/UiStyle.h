@@ -24,10 +24,8 @@ constexpr Color Rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 
 // Warm paper and ink, with a few bright accents that sit well beside the dots.
 inline constexpr Color kPaper = Rgb(250, 246, 238);
 inline constexpr Color kCard = Rgb(255, 255, 255);
-inline constexpr Color kCardEdge = Rgb(232, 224, 210);
 inline constexpr Color kInk = Rgb(58, 66, 86);
 inline constexpr Color kInkSoft = Rgb(128, 134, 150);
-inline constexpr Color kShade = Rgb(40, 44, 60, 0.6f);  // dims what lies under an overlay
 inline constexpr Color kCoral = Rgb(255, 128, 92);
 inline constexpr Color kGreen = Rgb(84, 190, 130);
 inline constexpr Color kSky = Rgb(86, 160, 226);
@@ -46,7 +44,6 @@ inline constexpr float kButtonDepth = 10;
 inline constexpr float kSmall = 38;
 inline constexpr float kBody = 46;
 inline constexpr float kTitle = 68;
-inline constexpr float kHuge = 140;
 
 // A darker shade of a colour, for edges and pressed faces.
 Color Darker(Color c, float amount = 0.2f);

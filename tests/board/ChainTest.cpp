@@ -122,6 +122,10 @@ TEST_F(ChainDrag, AClosedLoopGlowsHighlightsItsColourAndGrowsNoFurtherUntilOpene
   Drag({{1, 0}, {1, 1}, {2, 1}, {2, 0}});
   EXPECT_FALSE(Chain().IsRoundFigure());  // (2,0) is blue: the chain stopped at three
   Lift();
+  board->ClearBoard();  // that chain was released: start again on the same board
+  Frame();
+  Load({"R R R G",
+        "R R B R"});
   Drag({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}});
   ASSERT_TRUE(Chain().IsRoundFigure());
   EXPECT_TRUE(Chain().GetBacklight().GetColor().Same(kRed.WithAlpha(0.2f)));
@@ -143,8 +147,9 @@ TEST_F(ChainDrag, AClosedLoopGlowsHighlightsItsColourAndGrowsNoFurtherUntilOpene
   EXPECT_EQ(Chain().GetDynamicLR().GetPositionCount(), 2);
   EXPECT_EQ(Chain().GetLineRenderer().GetPositionCount(), 4);
 
-  Lift();  // the board takes every dot back
-  for (GridPos p : std::vector<GridPos>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}) EXPECT_EQ(At(p.x, p.y).GetCellStatus(), CellStatus::ReadyForUse);
+  Lift();  // an open chain of four is released as it is, not its colour
+  for (GridPos p : std::vector<GridPos>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}) EXPECT_EQ(At(p.x, p.y).GetCellStatus(), CellStatus::Fly);
+  EXPECT_EQ(At(3, 0).GetCellStatus(), CellStatus::ReadyForUse);
 }
 
 TEST_F(ChainDrag, ASelectEffectGrowsTheHaloAndEndsHiddenAfterItsTime) {

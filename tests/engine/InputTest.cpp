@@ -217,14 +217,14 @@ class WindowInput : public ::testing::Test {
     ASSERT_TRUE(backend_) << error;
     ASSERT_EQ(backend_->GetViewSize(), (Vec2{168, 300}));
   }
-  void Mouse(Uint32 type, int x, int y) {
+  void Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_MOUSEMOTION) {
       e.motion.x = x;
       e.motion.y = y;
     } else {
-      e.button.button = SDL_BUTTON_LEFT;
+      e.button.button = button;
       e.button.x = x;
       e.button.y = y;
     }
@@ -259,6 +259,20 @@ TEST_F(WindowInput, MouseMapsIntoTheViewWithYUp) {
   Mouse(SDL_MOUSEMOTION, 200, 0);
   Mouse(SDL_MOUSEBUTTONUP, 284, 150);
   ExpectPoll({{T::PointerDown, {0, 0}}, {T::PointerMove, {84, 300}}, {T::PointerUp, {168, 150}}});
+}
+
+TEST_F(WindowInput, TheRightButtonIsTheSecondaryPointerAndDragsToo) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 116, 300, SDL_BUTTON_RIGHT);
+  Mouse(SDL_MOUSEMOTION, 200, 0);
+  Mouse(SDL_MOUSEBUTTONUP, 284, 150, SDL_BUTTON_RIGHT);
+  Mouse(SDL_MOUSEMOTION, 200, 100);  // no button held: no hover
+  Mouse(SDL_MOUSEBUTTONDOWN, 200, 150, SDL_BUTTON_RIGHT);
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;  // must not leave it stuck down
+  SDL_PushEvent(&focus);
+  ExpectPoll({{T::SecondaryDown, {0, 0}}, {T::PointerMove, {84, 300}}, {T::SecondaryUp, {168, 150}},
+              {T::SecondaryDown, {84, 150}}, {T::SecondaryUp, {84, 150}}});
 }
 
 TEST_F(WindowInput, KeysMapToTheGamesNames) {

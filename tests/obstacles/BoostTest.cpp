@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 #include "flow/Save.h"
+#include "paint/PaintComponent.h"
 
 using namespace hl;
 using namespace hl::test;
@@ -163,6 +164,90 @@ TEST_F(Boost, EachLevelTakesAButtonTapOnce) {
   Load({"R G", "B R"});
   Tap(BoostType::RemoveOneDot);
   EXPECT_FALSE(Boosts().GetBoost(BoostType::RemoveOneDot).IsFuseActive()) << "armed, not armed and disarmed again";
+}
+
+std::vector<GridPos> Flying(Board& board) {
+  std::vector<GridPos> out;
+  for (int y = 0; y < board.GetBoardHeight(); ++y)
+    for (int x = 0; x < board.GetBoardWidth(); ++x)
+      if (const Cell* c = board.GetCell(x, y); c && c->GetCellStatus() == CellStatus::Fly) out.push_back({x, y});
+  return out;
+}
+
+TEST_F(Boost, TheSingleRemoverReleasesATappedAnchorWithoutAMoveAndStoresTheStock) {
+  LoadWith({"A R R", "G B B", "G R R"}, {". . .", ". . .", ". . ."});
+  PaintComponent& picture = board->GetPaintComponent();
+  const size_t anchorTargets = picture.GetPaintLevelDatas()[5].PositionsDatas.size();
+  Tap(BoostType::RemoveOneDot);
+  TapCell(0, 2);
+  EXPECT_EQ(Flying(*board), (std::vector<GridPos>{{0, 2}}));
+  EXPECT_EQ(picture.GetPaintLevelDatas()[5].PositionsDatas.size(), anchorTargets - 1) << "it flies to its colour's target";
+  EXPECT_EQ(Button(BoostType::RemoveOneDot).GetCountText().GetText(), "2");
+  EXPECT_EQ(StoredCount(BoostType::RemoveOneDot), 2);
+  EXPECT_TRUE(Boosts().IsBoostInUse());
+  ASSERT_TRUE(RunUntil([&] { return !Refilling(); }));
+  EXPECT_EQ(picture.GetRemainingMoves(), 20) << "a boost costs no move";
+  EXPECT_FALSE(Boosts().IsBoostInUse());
+  EXPECT_TRUE(Boosts().GetBoost(BoostType::RemoveOneDot).IsFuseActive());
+  EXPECT_FALSE(Green(BoostType::RemoveOneDot));
+  EXPECT_TRUE(BoardInput().IsGameInputActive());
+  EXPECT_FALSE(BoardInput().IsBoostInputActive());
+}
+
+TEST_F(Boost, TheColourRemoverTakesEveryFreeDotOfTheColourAnchorsToo) {
+  LoadWith({"R A G", "u R B", "R G A"}, {". . .", ". . .", ". . ."}, 10, true);
+  Tap(BoostType::RemoveOneColorDots);
+  TapCell(1, 1);
+  EXPECT_EQ(Flying(*board), (std::vector<GridPos>{{0, 0}, {2, 0}, {1, 1}, {0, 2}, {1, 2}}));
+  EXPECT_EQ(At(0, 1).GetCellStatus(), CellStatus::Universal) << "a universal dot is no colour's";
+}
+
+TEST_F(Boost, TheLineRemoverShakesTheRowAndColumnThenReleasesThem) {
+  Load({"R G B Y P", "G B Y P R", "B Y P R G", "Y P R G B", "P R G B Y"});
+  Tap(BoostType::RemoveLRTBDots);
+  TapCell(2, 3);
+  EXPECT_TRUE(Flying(*board).empty()) << "they shake a moment first";
+  EXPECT_TRUE(Shaking(0, 3));
+  Run(0.2f);
+  std::vector<GridPos> line;
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 5; ++x)
+      if (x == 2 || y == 3) line.push_back({x, y});
+  EXPECT_EQ(Flying(*board), line);
+  EXPECT_EQ(line.size(), 9u);
+  EXPECT_EQ(StoredCount(BoostType::RemoveLRTBDots), 0);
+}
+
+TEST_F(Boost, ButtonsAreIgnoredWhileTheBoardRefills) {
+  LoadWith({"R R G", "G B B"}, {". . .", ". . ."});
+  Release({{0, 1}, {1, 1}});
+  ASSERT_TRUE(Refilling());
+  Tap(BoostType::RemoveOneDot);
+  EXPECT_TRUE(Boosts().GetBoost(BoostType::RemoveOneDot).IsFuseActive());
+  EXPECT_FALSE(Green(BoostType::RemoveOneDot));
+  ASSERT_TRUE(RunUntil([&] { return !Refilling(); }));
+  Tap(BoostType::RemoveOneDot);
+  EXPECT_FALSE(Boosts().GetBoost(BoostType::RemoveOneDot).IsFuseActive());
+}
+
+TEST_F(Boost, AShuffleThatDealsAnAnchorOntoTheBottomRowReleasesIt) {
+  // The anchor is the only free dot above the bottom row; whichever deal
+  // brings it down, it leaves at once.
+  bool dealtDown = false;
+  for (uint64_t seed = 1; seed <= 20 && !dealtDown; ++seed) {
+    board->ClearBoard();
+    Frame();
+    Random::Seed(seed);
+    LoadWith({"A # #", "R G B"}, {". . .", ". . ."});
+    Cell* anchor = &At(0, 1);
+    Tap(BoostType::MixDots);
+    TapCell(2, 0);
+    Run(0.5f);
+    if (anchor->GetYMapPos() != 0) continue;
+    dealtDown = true;
+    EXPECT_EQ(anchor->GetCellStatus(), CellStatus::Fly) << "seed " << seed;
+  }
+  EXPECT_TRUE(dealtDown);
 }
 
 }  // namespace

@@ -64,6 +64,19 @@ TEST_F(GlassPanes, AHitTakesOnlyThePaneOnItsPlaceAndPlacesOutsideTheBoardHaveNon
   EXPECT_EQ(PaneAt(0, 0), nullptr) << "each listed place is one hit";
 }
 
+TEST_F(GlassPanes, AReleasedDotUnderGlassAndAFireDotBurntUnderItEachCrackIt) {
+  LoadWith({"G G B", "R R f"}, {"g . .", ". g g"});
+  Release({{0, 1}, {1, 1}});  // the first under glass
+  ASSERT_TRUE(RunUntil([&] { return !Refilling(); }));
+  EXPECT_EQ(PaneAt(0, 1)->GetDestroyCount(), 1);
+  EXPECT_EQ(PaneAt(2, 0)->GetDestroyCount(), 0);
+  Release({{0, 0}, {1, 0}});  // beside the fire dot, whose glass the fire's end cracks
+  Run(0.1f);
+  EXPECT_EQ(PaneAt(0, 1)->GetDestroyCount(), 1);
+  EXPECT_EQ(PaneAt(2, 0)->GetDestroyCount(), 1);
+  EXPECT_EQ(PaneAt(1, 0)->GetDestroyCount(), 1);
+}
+
 TEST_F(GlassPanes, ALevelAfterALevelWithGlassHasNone) {
   LoadWith({"R G"}, {"g g"});
   board->ClearBoard();

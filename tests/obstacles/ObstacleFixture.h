@@ -54,9 +54,11 @@ class ObstacleFixture : public BoardFixture {
     std::filesystem::remove_all(dir_);
   }
 
-  // Loads the board with its overlay; the level gets a water and a glass
-  // colour entry with `goal` picture targets each.
-  void LoadWith(const std::vector<std::string>& rows, const std::vector<std::string>& overlay, int goal = 10) {
+  // Loads the board with its overlay. Every colour gets `goal` picture
+  // targets, and the level a water and a glass entry with as many.
+  // redAnchors: the anchor colour is red, like the plain red dots.
+  void LoadWith(const std::vector<std::string>& rows, const std::vector<std::string>& overlay, int goal = 10,
+                bool redAnchors = false) {
     LevelDataPPtr plain = LevelFromText(rows);
     const int w = plain->GetBoardWidth(), h = plain->GetBoardHeight();
     WaterBoardData water;
@@ -71,16 +73,23 @@ class ObstacleFixture : public BoardFixture {
       }
     }
     std::vector<ColorModel> colors = plain->GetColorModel();
+    auto targets = [goal](ColorModel& m, float row) {
+      for (int i = 0; i < goal; ++i) {
+        const Vec3 point{0.1f * float(i), row, 0};
+        m.Positions.emplace_back(point, std::vector<Vec3>{point});
+      }
+      m.ColorCount = goal;
+    };
+    for (size_t i = 0; i < colors.size(); ++i) {
+      targets(colors[i], 0.1f * float(i));
+      if (redAnchors && colors[i].IsAnchor) colors[i].Color = kRed;
+    }
     for (auto [color, isWater] : {std::pair{kWater, true}, std::pair{kGlass, false}}) {
       ColorModel m;
       m.Color = color;
       m.IsWater = isWater;
       m.IsGlass = !isWater;
-      for (int i = 0; i < goal; ++i) {
-        const Vec3 point{0.1f * float(i), isWater ? 0.2f : -0.2f, 0};
-        m.Positions.emplace_back(point, std::vector<Vec3>{point});
-      }
-      m.ColorCount = goal;
+      targets(m, isWater ? 0.8f : -0.2f);
       colors.push_back(m);
     }
     auto level = std::make_shared<LevelDataP>();
@@ -103,6 +112,20 @@ class ObstacleFixture : public BoardFixture {
   void Run(float seconds) {
     for (int i = 0, n = int(std::lround(seconds / kDt)); i < n; ++i) Frame();
   }
+  // Frames until the condition holds; false when it never did within the time.
+  bool RunUntil(const std::function<bool()>& condition, float seconds = 10) {
+    for (int i = 0, n = int(std::lround(seconds / kDt)); i < n; ++i) {
+      if (condition()) return true;
+      Frame();
+    }
+    return condition();
+  }
+  // A drawn chain let go, as the finger does it.
+  void Release(const std::vector<GridPos>& path) {
+    Drag(path);
+    Lift();
+  }
+  bool Refilling() const { return board->RefilBoard; }
   // A press and a lift on a boost button, as a finger would.
   void Tap(BoostType type) {
     const Rect r = ui::RectTransform::Of(Button(type).GetButton().GetNode()).GetScreenRect();

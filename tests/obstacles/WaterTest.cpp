@@ -60,15 +60,6 @@ class WaterLayer : public ObstacleFixture {
   const SpritePtr& Shape(int x, int y) const { return Place(x, y).GetWaterSpriteRenderer().GetSprite(); }
   std::string ShapeName(int x, int y) const { return Shape(x, y)->name; }
 
-  // The water step of a release of `freed`, as the release starts it once
-  // its dots have flown.
-  void Flood(const std::vector<GridPos>& freed) {
-    done = false;
-    Water().CalculateNewWaterPosition(freed, [this](bool complete) {
-      done = true;
-      completeFlag = complete;
-    }, false);
-  }
   std::vector<Node*> Strips() const {
     std::vector<Node*> out;
     for (const auto& child : board->GetNode().Find("Water")->GetChildren())
@@ -82,7 +73,6 @@ class WaterLayer : public ObstacleFixture {
     return n;
   }
   PaintComponent& Picture() const { return board->GetPaintComponent(); }
-  bool done = false, completeFlag = false;
 };
 
 TEST_F(WaterLayer, StartWaterMergesWithTheWaterBesideIt) {
@@ -96,21 +86,23 @@ TEST_F(WaterLayer, StartWaterMergesWithTheWaterBesideIt) {
   EXPECT_EQ(ShapeName(0, 1), "WaterOneRound") << "curved only top-left";
   EXPECT_FLOAT_EQ(Turn(0, 1), -90);
   EXPECT_EQ(Place(2, 0).GetWaterSpriteRenderer().GetColor().a, 0) << "dry places show nothing";
+  EXPECT_EQ(Place(2, 1).GetXMapPos(), 2);
+  EXPECT_EQ(Place(2, 1).GetYMapPos(), 1);
   EXPECT_EQ(Water().GetFilledWithWater(), 4);
   EXPECT_EQ(Water().GetRequareWater(), 8);
 }
 
-TEST_F(WaterLayer, AFreedLineFloodsWaveByWaveEachStripFlowingFromItsLeft) {
-  LoadWith({"R R R B"}, {"~ . . ."});
+TEST_F(WaterLayer, AReleasedChainBesideTheWaterFloodsWaveByWaveEachStripFlowingFromItsLeft) {
+  LoadWith({"B R R R"}, {"~ . . ."});
   ASSERT_NE(Goal(kWater), nullptr);
   EXPECT_EQ(Goal(kWater)->GetCountText().GetText(), "1/4") << "the start water counts";
-  Flood({{1, 0}, {2, 0}, {3, 0}});
+  Release({{1, 0}, {2, 0}, {3, 0}});
+  // The water moves once the dots have flown; each wave turns pale a tenth
+  // of a second after the one before.
+  ASSERT_TRUE(RunUntil([&] { return Place(1, 0).GetWaterCellType() == WaterCellType::PreFill; }));
   EXPECT_EQ(Goal(kWater)->GetCountText().GetText(), "4/4") << "the goal counts the flood at once";
-  // Marking: each wave turns pale a tenth of a second after the one before.
-  Run(0.15f);
-  EXPECT_EQ(Place(1, 0).GetWaterCellType(), WaterCellType::PreFill);
   EXPECT_EQ(Place(2, 0).GetWaterCellType(), WaterCellType::Empty);
-  Run(0.2f);
+  Run(0.25f);
   EXPECT_EQ(Place(2, 0).GetWaterCellType(), WaterCellType::PreFill);
   EXPECT_EQ(Place(3, 0).GetWaterCellType(), WaterCellType::PreFill);
   EXPECT_EQ(ShapeName(3, 0), "WaterTwoRound") << "the end of the flood is round";
@@ -119,57 +111,61 @@ TEST_F(WaterLayer, AFreedLineFloodsWaveByWaveEachStripFlowingFromItsLeft) {
   Run(0.05f);
   // Flowing: one wave a second, in order, each strip sliding in from the left.
   for (int wave = 1; wave <= 3; ++wave) {
-    EXPECT_FALSE(done);
+    EXPECT_TRUE(Refilling()) << "the refill waits for the water";
     Run(0.5f);
     EXPECT_FALSE(Full(wave, 0)) << "wave " << wave << " is still flowing";
     const std::vector<Node*> strips = Strips();
     ASSERT_EQ(strips.size(), size_t(wave));
     const float x = strips.back()->GetWorldPosition().x;
-    EXPECT_GT(x, At(wave - 1, 0).GetNode().GetWorldPosition().x);
-    EXPECT_LT(x, At(wave, 0).GetNode().GetWorldPosition().x);
+    EXPECT_GT(x, board->GetCellsPositonsMap()(0, wave - 1).x);
+    EXPECT_LT(x, board->GetCellsPositonsMap()(0, wave).x);
     EXPECT_FLOAT_EQ(strips.back()->GetLocalEuler().z, -180) << "its front points right";
     EXPECT_EQ(Drops(), 0u) << "no drop before its wave has arrived";
     Run(0.55f);
     EXPECT_TRUE(Full(wave, 0)) << "wave " << wave << " has arrived";
+    EXPECT_FLOAT_EQ(strips.back()->GetWorldPosition().x, board->GetCellsPositonsMap()(0, wave).x);
     EXPECT_EQ(Drops(), 1u) << "one drop into the picture per flooded place";
-    EXPECT_FLOAT_EQ(strips.back()->GetWorldPosition().x, At(wave, 0).GetNode().GetWorldPosition().x);
     if (wave < 3) {
       EXPECT_FALSE(Full(wave + 1, 0)) << "the next wave waits";
     }
   }
   EXPECT_EQ(Water().GetWaterPoolSize(), 3u);
-  EXPECT_TRUE(done);
-  EXPECT_FALSE(completeFlag);
   EXPECT_EQ(Picture().GetWaterPaintLevelData()->PositionsDatas.size(), 7u) << "three of ten water targets went out";
+  EXPECT_TRUE(RunUntil([&] { return !Refilling(); })) << "the refill follows the water";
   Run(1.5f);
   EXPECT_EQ(Drops(), 0u);
-  EXPECT_EQ(Picture().GetFlyingCount(), 3) << "each drop painted its point";
+  for (int x = 0; x < 4; ++x) EXPECT_TRUE(board->GetCell(x, 0)) << "refilled over the water";
 }
 
-TEST_F(WaterLayer, NothingConnectedFloodsNothingAndHandsOnATenthOfASecondLater) {
-  LoadWith({"R R G B", "G B R R"}, {"~ . . .", ". . . ."});
+TEST_F(WaterLayer, AChainTouchingWaterOnlyDiagonallyFloodsNothingAndTheRefillStartsATenthOfASecondLater) {
+  LoadWith({"G R R B", "B G B G"}, {". . . .", "~ . . ."});
   const int filled = Water().GetFilledWithWater();
-  Flood({{1, 0}, {2, 1}, {3, 1}});  // (1,0) touches the water only diagonally
-  Run(0.1f - kDt);
-  EXPECT_FALSE(done);
-  Run(2 * kDt);
-  EXPECT_TRUE(done);
+  Release({{1, 1}, {2, 1}});  // (1,1) touches the water at (0,0) only across a corner
+  // The flight has ended when the released dots are gone.
+  ASSERT_TRUE(RunUntil([&] { return !board->GetCell(1, 1); }));
+  int frames = 0;
+  while (!board->GetCell(1, 1) && frames < 60) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_NEAR(frames * kDt, 0.1f, 1.5f * kDt);
   EXPECT_EQ(Water().GetFilledWithWater(), filled);
-  EXPECT_EQ(Place(1, 0).GetWaterCellType(), WaterCellType::Empty);
+  EXPECT_EQ(Place(1, 1).GetWaterCellType(), WaterCellType::Empty);
   EXPECT_EQ(Water().GetWaterPoolSize(), 0u);
 }
 
 TEST_F(WaterLayer, GlassKeepsWaterOutAndOnceBrokenLetsItIn) {
-  LoadWith({"R R R"}, {"~ g ."});
-  Flood({{1, 0}, {2, 0}});
-  Run(1.5f);
-  ASSERT_TRUE(done);
-  EXPECT_EQ(Place(1, 0).GetWaterCellType(), WaterCellType::Empty) << "under glass";
-  EXPECT_EQ(Place(2, 0).GetWaterCellType(), WaterCellType::Empty) << "reached only through the glass";
-  for (int hit = 0; hit < 3; ++hit) Glass().TryHitGlassCells({{1, 0}});
-  Flood({{1, 0}, {2, 0}});
-  Run(2.5f);
-  ASSERT_TRUE(done);
+  // The dots above fall into the released row, so it can be released again.
+  LoadWith({"G R R", "G R R", "B R R"}, {". . .", ". . .", "~ g ."});
+  for (int release = 1; release <= 2; ++release) {
+    Release({{1, 0}, {2, 0}});
+    ASSERT_TRUE(RunUntil([&] { return !Refilling(); }));
+    EXPECT_EQ(Place(1, 0).GetWaterCellType(), WaterCellType::Empty) << "under the glass, release " << release;
+    EXPECT_EQ(Place(2, 0).GetWaterCellType(), WaterCellType::Empty) << "reached only through the glass";
+  }
+  Release({{1, 0}, {2, 0}});  // the third hit breaks the pane as the dot leaves
+  ASSERT_TRUE(RunUntil([&] { return !Refilling(); }));
+  EXPECT_FALSE(Glass().HasGlassAt({1, 0}));
   EXPECT_EQ(Place(1, 0).GetWaterCellType(), WaterCellType::PreFill);
   EXPECT_EQ(Place(2, 0).GetWaterCellType(), WaterCellType::PreFill);
 }
@@ -180,8 +176,9 @@ TEST_F(WaterLayer, ALevelWithoutWaterHandsOnAtOnceAndForgetsTheWaterBefore) {
   Frame();
   LoadWith({"R R"}, {". ."});
   EXPECT_FALSE(Water().Avaible());
-  Flood({{0, 0}, {1, 0}});
-  EXPECT_TRUE(done);
+  bool done = false;
+  Water().CalculateNewWaterPosition({{0, 0}, {1, 0}}, [&](bool) { done = true; }, false);
+  EXPECT_TRUE(done) << "the refill follows at once";
   EXPECT_EQ(board->GetNode().Find("Water")->GetChildCount(), 0u);
 }
 

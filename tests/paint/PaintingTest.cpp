@@ -119,12 +119,13 @@ TEST_F(Painting, TheLastPaintPointEndsTheLevelOnceOrTellsTheTutorial) {
   for (bool withoutWinView : {false, true}) {
     SCOPED_TRACE(withoutWinView ? "tutorial" : "win sequence");
     int told = 0;
-    paint->SetCompleteWithoutWinView(withoutWinView);
-    paint->OnCompleteAllPaint = [&] { ++told; };
     flow.wins = 0;
     LevelSpec spec;
     spec.colors = {Entry(kRed, {{{-0.1f, 0, 0}, {0.1f, 0, 0}}})};
     Play(MakeLevel(spec));
+    // As a tutorial sets it, once its level has started.
+    paint->SetCompleteWithoutWinView(withoutWinView);
+    paint->OnCompleteAllPaint = [&] { ++told; };
     Release(kRed);
     RunFor(1.2f);
     EXPECT_EQ(board->GameState, Board::GameStates::Gameplay) << "the second point is still growing";

@@ -44,7 +44,9 @@ TEST(ContentBuild, StarterContentTargetsLieOnTheirPartsAndMatchTheGoals) {
       for (size_t k = 0; k < colors.size(); ++k) {
         SpritePtr part = level->GetSpriteAtlas()->GetSprite(std::to_string(k + 1));
         ASSERT_TRUE(part);
-        EXPECT_EQ(int(colors[k].Positions.size()), colors[k].ColorCount);
+        // The start water counts towards its goal without a target.
+        const int start = colors[k].IsWater ? int(level->GetWaterBoardData()->WaterPositionInBoard.size()) : 0;
+        EXPECT_EQ(int(colors[k].Positions.size()), colors[k].ColorCount - start);
         EXPECT_GT(colors[k].Radius, 0);
         for (const LevelPointData& t : colors[k].Positions) {
           EXPECT_GT(AlphaAt(*part, t.AnchorPosition), 0) << "level " << level->GetLevelNum() << " part " << k + 1;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
 #include "tools/TestCreateSprites.h"
 
 using namespace hl;
@@ -28,4 +32,36 @@ TEST(TestCreateSprites, BrushFollowsThePartShapeAndScalesToTheMaxSize) {
     EXPECT_EQ(info.BrushTexture, c.variantH ? variant(c.variantH, c.variantW) : nullptr) << c.w << " x " << c.h;
     EXPECT_EQ(bool(info.BrushTexture), c.variantH != 0) << c.w << " x " << c.h;
   }
+}
+
+TEST(TestCreateSprites, TabPulsesThePictureSevenTimesAndAgainRestartsIt) {
+  Time::Reset();
+  Input::Reset();
+  Scene scene;
+  Node& node = scene.Root().CreateChild("Bench");
+  auto& bench = node.AddComponent<TestCreateSprites>();
+  constexpr float kDt = 0.125f;
+  auto frames = [&](int n, bool tab = false) {
+    for (int i = 0; i < n; ++i) {
+      Time::BeginFrame(kDt);
+      Input::BeginFrame();
+      if (tab && i == 0) Input::FeedKey(KeyTab);
+      bench.Update();
+      Tweens::Update();
+    }
+  };
+  frames(4, true);  // half a second down to 0.8
+  EXPECT_FLOAT_EQ(node.GetLocalScale().x, 0.8f);
+  frames(8);  // a second back
+  EXPECT_FLOAT_EQ(node.GetLocalScale().x, 1.0f);
+  frames(6);  // into the second pulse; a new Tab starts over from full size
+  EXPECT_LT(node.GetLocalScale().x, 0.99f);
+  frames(4, true);
+  EXPECT_FLOAT_EQ(node.GetLocalScale().x, 0.8f);
+  frames(8 + 6 * 12 - 1);
+  EXPECT_LT(node.GetLocalScale().x, 1.0f) << "seven pulses";
+  frames(1);
+  EXPECT_FLOAT_EQ(node.GetLocalScale().x, 1.0f);
+  EXPECT_EQ(Tweens::Count(), 0);
+  Tweens::KillAll();
 }

@@ -1,5 +1,6 @@
-// Every screen at the two phone sizes: its buttons lie on the screen, apart
-// from each other, and large enough for a thumb; its texts fit their boxes.
+// Every screen at the two phone sizes, and on a phone with a notch and a
+// home bar: its buttons lie inside the safe area, apart from each other, and
+// large enough for a thumb; its texts fit their boxes.
 // With HUELOOP_SHOTS set, each screen is also written there as a PNG.
 #include <gtest/gtest.h>
 
@@ -17,14 +18,19 @@ namespace {
 
 struct Size {
   int w, h;
+  float notch = 0;
 };
 
 class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface<Size> {
  protected:
-  void SetUp() override { Build(GetParam().w, GetParam().h); }
+  void SetUp() override {
+    const Size& p = GetParam();
+    Build(p.w, p.h, p.notch);
+  }
 
   std::string Name(const std::string& screen) const {
-    return screen + "_" + std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h);
+    const Size& p = GetParam();
+    return screen + "_" + std::to_string(p.w) + "x" + std::to_string(p.h) + (p.notch > 0 ? "_notch" : "");
   }
 
   // Buttons and texts that are on the screen now, checked as a player sees them.
@@ -34,11 +40,11 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
     scene.Root().Visit([&](Node& n) {
       if (!n.IsActiveInHierarchy()) return;
       if (n.GetComponent<ui::Button>() && n.GetName() != "TaskView") {
-        const Rect r = ui::RectTransform::Of(n).GetScreenRect();
-        EXPECT_GE(r.x, 0) << screen << ": " << n.GetName() << " leaves the screen";
-        EXPECT_GE(r.y, 0) << screen << ": " << n.GetName() << " leaves the screen";
-        EXPECT_LE(r.x + r.w, float(Screen::Width()) + 0.5f) << screen << ": " << n.GetName() << " leaves the screen";
-        EXPECT_LE(r.y + r.h, float(Screen::Height()) + 0.5f) << screen << ": " << n.GetName() << " leaves the screen";
+        const Rect r = ui::RectTransform::Of(n).GetScreenRect(), safe = Screen::SafeArea();
+        EXPECT_GE(r.x, safe.x - 0.5f) << screen << ": " << n.GetName() << " leaves the safe area";
+        EXPECT_GE(r.y, safe.y - 0.5f) << screen << ": " << n.GetName() << " leaves the safe area";
+        EXPECT_LE(r.x + r.w, safe.x + safe.w + 0.5f) << screen << ": " << n.GetName() << " leaves the safe area";
+        EXPECT_LE(r.y + r.h, safe.y + safe.h + 0.5f) << screen << ": " << n.GetName() << " leaves the safe area";
         EXPECT_GE(std::min(r.w, r.h), thumb) << screen << ": " << n.GetName() << " is too small to tap";
         for (const auto& [other, o] : buttons)
           EXPECT_FALSE(r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h)
@@ -98,8 +104,11 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   EXPECT_TRUE(Shot(Name("loading")));
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenLayout, ::testing::Values(Size{1080, 1920}, Size{540, 960}),
-                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenLayout, ::testing::Values(Size{1080, 1920}, Size{540, 960}, Size{1080, 1920, 120}),
+                         [](const auto& info) {
+                           const Size& p = info.param;
+                           return std::to_string(p.w) + "x" + std::to_string(p.h) + (p.notch > 0 ? "notch" : "");
+                         });
 
 }  // namespace
 }  // namespace hl::test

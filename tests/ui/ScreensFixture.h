@@ -1,9 +1,6 @@
 #pragma once
-// A headless game with the screens: a camera, the UI canvas with the level
-// screen's markers, a board in the play area, and every view of GUIIniter,
-// run through the real frame loop. Taps are pointer events at a button's
-// place on the screen. The level flow and the picture are played here by
-// the fixture, the way the game calls the screens.
+// Headless games for the screens, run through the real frame loop at a
+// fixed step; taps are pointer events at a button's place on the screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +13,7 @@
 #include "board/Board.h"
 #include "board/BoardInputSystem.h"
 #include "board/CellArt.h"
+#include "paint/PaintComponent.h"
 #include "engine/Backend.h"
 #include "engine/Camera.h"
 #include "engine/FrameLoop.h"
@@ -43,15 +41,15 @@ namespace hl::test {
 
 inline constexpr float kStep = 1.0f / 60;
 
-class ScreensFixture : public ::testing::Test {
+// The frame loop of a headless game at a phone size, fed taps at screen points.
+class HeadlessGame : public ::testing::Test {
  protected:
-  void SetUp() override { Build(1080, 1920); }
   void TearDown() override {
     Tweens::KillAll(false);
     Input::Reset();
   }
 
-  void Build(int width, int height) {
+  void StartLoop(int width, int height) {
     Time::Reset();
     Input::Reset();
     ScreenCapture::Reset();
@@ -70,7 +68,58 @@ class ScreensFixture : public ::testing::Test {
       return true;
     });
     Screen::SetSize(width, height);
+  }
 
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) loop->Step(kStep);
+  }
+  void Seconds(float s) { Frames(int(s / kStep + 0.999f)); }
+
+  static Vec2 CenterOf(Node& node) {
+    const Rect r = ui::RectTransform::Of(node).GetScreenRect();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
+  // A finger down on the point, up on the next frame, then one more frame.
+  void TapAt(Vec2 p) {
+    pending.push_back({InputEvent::Type::PointerDown, p});
+    Frames(1);
+    pending.push_back({InputEvent::Type::PointerUp, p});
+    Frames(2);
+  }
+  void Tap(ui::Button& button) {
+    ASSERT_TRUE(button.GetNode().IsActiveInHierarchy()) << button.GetNode().GetName() << " is not on the screen";
+    TapAt(CenterOf(button.GetNode()));
+  }
+
+  // The next frame as drawn; also written to HUELOOP_SHOTS/<name>.png when
+  // that folder is given, to look at.
+  TexturePtr Shot(const std::string& name) {
+    TexturePtr frame;
+    ScreenCapture::Request(0, 0, Screen::Width(), Screen::Height(), [&](TexturePtr t) { frame = std::move(t); });
+    Frames(1);
+    if (const char* dir = std::getenv("HUELOOP_SHOTS"); dir && frame) {
+      std::filesystem::create_directories(dir);
+      Png::Save((std::filesystem::path(dir) / (name + ".png")).string(), *frame);
+    }
+    return frame;
+  }
+
+  Scene scene;
+  std::unique_ptr<Backend> backend;
+  std::unique_ptr<FrameLoop> loop;
+  std::vector<InputEvent> pending;
+};
+
+// The screens over a board, with the level flow and the picture played by
+// the fixture the way the game calls the screens.
+class ScreensFixture : public HeadlessGame {
+ protected:
+  void SetUp() override { Build(1080, 1920); }
+
+  // notch: screen pixels a notch covers at the top (a home bar takes half as much at the bottom).
+  void Build(int width, int height, float notch = 0) {
+    StartLoop(width, height);
+    if (notch > 0) Screen::SetSafeArea({0, notch / 2, float(width), float(height) - notch * 1.5f});
     Node& root = scene.Root();
     Node& eye = root.CreateChild("Main Camera");
     eye.SetLocalPosition({0, 0, -10});
@@ -134,6 +183,8 @@ class ScreensFixture : public ::testing::Test {
   // What the level flow does when a level without a scripted tutorial starts.
   void StartLevel(const HeadLevelDataP& group, const LevelDataPPtr& level) {
     board->Initialization(nullptr, level);
+    // The stand-in picture takes the place of the board's own, which needs the level flow.
+    board->GetPaintComponent().GetNode().SetActive(false);
     PaintLevel(group, *level);
     gui->OpenLevelView();
     gui->OpenTaskView();
@@ -143,44 +194,6 @@ class ScreensFixture : public ::testing::Test {
     Win().SetLevelNum(level->GetLevelNum() + 1);
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) loop->Step(kStep);
-  }
-  void Seconds(float s) { Frames(int(s / kStep + 0.999f)); }
-
-  static Vec2 CenterOf(Node& node) {
-    const Rect r = ui::RectTransform::Of(node).GetScreenRect();
-    return {r.x + r.w / 2, r.y + r.h / 2};
-  }
-  // A finger down on the point, up on the next frame, then one more frame.
-  void TapAt(Vec2 p) {
-    pending.push_back({InputEvent::Type::PointerDown, p});
-    Frames(1);
-    pending.push_back({InputEvent::Type::PointerUp, p});
-    Frames(2);
-  }
-  void Tap(ui::Button& button) {
-    ASSERT_TRUE(button.GetNode().IsActiveInHierarchy()) << button.GetNode().GetName() << " is not on the screen";
-    TapAt(CenterOf(button.GetNode()));
-  }
-
-  // The next frame as drawn; also written to HUELOOP_SHOTS/<name>.png when
-  // that folder is given, to look at.
-  TexturePtr Shot(const std::string& name) {
-    TexturePtr frame;
-    ScreenCapture::Request(0, 0, Screen::Width(), Screen::Height(), [&](TexturePtr t) { frame = std::move(t); });
-    Frames(1);
-    if (const char* dir = std::getenv("HUELOOP_SHOTS"); dir && frame) {
-      std::filesystem::create_directories(dir);
-      Png::Save((std::filesystem::path(dir) / (name + ".png")).string(), *frame);
-    }
-    return frame;
-  }
-
-  Scene scene;
-  std::unique_ptr<Backend> backend;
-  std::unique_ptr<FrameLoop> loop;
-  std::vector<InputEvent> pending;
   Camera* camera = nullptr;
   AdManager* ads = nullptr;
   Node* canvas = nullptr;

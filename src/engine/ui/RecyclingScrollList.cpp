@@ -200,7 +200,8 @@ void RecyclingScrollList::OnDrag(Vec2, Vec2 delta) {
 void RecyclingScrollList::OnEndDrag(Vec2) { dragging_ = false; }
 
 void RecyclingScrollList::Update() {
-  if (!active_) return;
+  // Inactive, it still runs a scroll to an index asked for since.
+  if (!active_ && !autoScroll_) return;
   const float dt = Time::UnscaledDeltaTime();
   if (dragging_) {
     if (!dragFresh_) velocity_ *= 0.5f;  // a finger held still throws nothing

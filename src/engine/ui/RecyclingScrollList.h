@@ -3,7 +3,9 @@
 // source as they scroll in and go back to it as they scroll out; item 0 is at
 // the top. The list scrolls by dragging (with inertia after the release), to
 // an index at a speed, and reports every drag, inertia and automatic step to
-// a listener. While inactive it ignores drags and stands still.
+// a listener. While inactive it ignores drags and stops moving, but a scroll
+// to an index asked for while inactive still runs (a game can scroll along
+// with an animation the player must not disturb).
 //
 // Put it on a viewport node with a RectTransform (it adds a RectMask); the
 // items are children of GetContent(). An item's height is its LayoutElement's

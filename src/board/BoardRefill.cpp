@@ -1,0 +1,218 @@
+// The refill: dots fall down their paths, through teleports, new dots drop in
+// from above the board, and the move ends once everything has landed.
+#include <algorithm>
+
+#include "board/Board.h"
+#include "board/BoardInputSystem.h"
+#include "board/BoardUnionComponent.h"
+#include "board/CellSpawner.h"
+#include "board/PathMatrixCalculator.h"
+#include "paint/PaintComponent.h"
+#include "engine/Tweens.h"
+#include "flow/LoseType.h"
+
+namespace hl {
+
+namespace {
+constexpr int kHeld = -1;  // NextFillSource: a standing block holds the place
+}  // namespace
+
+void Board::InitPathMatrix() {
+  _pathMatrix = PathMatrixCalculator().GetPathMatrix(*_boardMap, _currentLevelDataP->GetTeleports(), _cellsPositonsMap);
+}
+
+void Board::FillEmptyCells(const std::vector<GridPos>&, bool spawnNew, int colorNum, std::function<void()> callBack) {
+  FillEmpty(spawnNew, colorNum, std::move(callBack));
+}
+
+void Board::FillEmpty(bool spawnNew, int colorNum, std::function<void()> callBack) {
+  Sequence group = Tweens::NewSequence();
+  bool any = false;
+  const float speed = _refreshCellSpeed;
+  for (CellColumn& path : _pathMatrix.Paths) {
+    _newCellsCount = 0;
+    for (int i = 0; i < int(path.Cells.size()); ++i) {
+      std::vector<MovePath> move;
+      TryToFillCell(path, i, move, colorNum, 0, spawnNew);
+      if (move.empty()) continue;
+      float sum = 0;
+      for (const MovePath& leg : move) sum += leg.PathLength;
+      if (sum <= 0) sum = 1;
+      float done = 0;
+      Sequence chain = Tweens::NewSequence();
+      bool moves = false;
+      for (auto leg = move.rbegin(); leg != move.rend(); ++leg) {
+        Cell* dot = leg->TargetTransform.Get();
+        if (!dot) continue;
+        Node& node = dot->GetNode();
+        Tween step = Tweens::Move(node, leg->EndPosition, speed * leg->PathLength / sum);
+        if (move.size() == 1) step.SetEase(Ease::OutBounce);  // a plain fall lands with a bounce
+        chain.Append(step);
+        if (leg->IsChangeScale) Tweens::Scale(node, leg->FinaleScale, speed * 0.5f / sum).SetDelay(speed * done / sum);
+        done += leg->PathLength;
+        moves = true;
+      }
+      if (!moves) {
+        chain.Kill();
+        continue;
+      }
+      group.Insert(0, chain);
+      any = true;
+    }
+  }
+  if (!any) {
+    group.Kill();
+    RefillEnd(std::move(callBack));
+    return;
+  }
+  group.OnComplete([this, callBack] { RefillEnd(callBack); });
+}
+
+bool Board::IsEmptyPlace(const PathCell& place) const {
+  const Cell* c = GetCell(place.YPos, place.XPos);
+  return !c || c->GetCellStatus() == CellStatus::Fly;
+}
+
+// The next place up the path a dot can come from. Places that never take a
+// dot and never open (a hole no block holds, a border block) are passed over,
+// like plain blocks, so the places below them are not left empty for good; a
+// standing destructible block holds what is below it. The path's size: nothing
+// is above, a new dot comes in.
+int Board::NextFillSource(const CellColumn& column, int index) const {
+  const int n = int(column.Cells.size());
+  for (int i = index + 1; i < n; ++i) {
+    const PathCell& c = column.Cells[size_t(i)];
+    if (c.IsActive && !c.IsDestructibleBlock) return i;
+    const bool border = c.IsDestructibleBlock && _boardMap->GetCode(c.YPos, c.XPos) == CellCode::BorderBlock;
+    if (c.IsDestructibleBlock && !border) return kHeld;
+    // An inactive place: a hole, or a place a block further up holds (that
+    // block ends the search).
+  }
+  return n;
+}
+
+void Board::MoveDown(const PathCell& from, const PathCell& to) {
+  Cell* dot = GetCell(from.YPos, from.XPos);
+  _cells(to.XPos, to.YPos) = dot;
+  _cells(from.XPos, from.YPos) = {};
+  if (dot) dot->ChangeMapPosition({to.YPos, to.XPos});
+}
+
+void Board::TryToFillCell(CellColumn& column, int cellNumber, std::vector<MovePath>& movePath, int colorNum, int pathLength,
+                          bool spawnNew) {
+  const PathCell& p = column.Cells[size_t(cellNumber)];
+  if (!p.IsActive || p.IsDestructibleBlock || !IsEmptyPlace(p)) return;
+  if (movePath.empty()) movePath.emplace_back(p.RealPosition);
+  const size_t m = movePath.size() - 1;
+  const int next = NextFillSource(column, cellNumber);
+  if (next == kHeld) {
+    movePath[m].TargetTransform = {};  // nothing can come from above
+    return;
+  }
+  if (next < int(column.Cells.size())) {
+    const PathCell& n = column.Cells[size_t(next)];
+    const int steps = next - cellNumber;
+    if (!IsEmptyPlace(n)) {
+      Cell* dot = GetCell(n.YPos, n.XPos);
+      MoveDown(n, p);
+      movePath[m].TargetTransform = dot;
+      movePath[m].PathLength = float(pathLength + steps);
+      if (p.IsTeleport) AddTeleportMoves(p, n, movePath, pathLength);
+      return;
+    }
+    if (p.IsTeleport) BookTeleportMoves(p, n, movePath, pathLength);
+    TryToFillCell(column, next, movePath, colorNum, pathLength + steps, spawnNew);
+    if (!IsEmptyPlace(n)) {
+      MoveDown(n, p);
+      if (p.IsTeleport) UpdateTeleportMoves(p, n, movePath, m);
+    }
+    return;
+  }
+  if (!spawnNew || BlockSpawn || GameState == GameStates::FinishLevel) return;  // the place stays empty for now
+  bool isAnchor = false;
+  const Color color = colorNum == -1 ? _paintComponent->GetColorsByRemainder(isAnchor, false) : GetColorById(colorNum, isAnchor);
+  const float pitch = _offset * 2;
+  const Vec3 above{p.RealPosition.x, _yBot + pitch * float(_boardHeight + _newCellsCount), p.RealPosition.z};
+  Cell& cell = _cellSpawner->GetCell(*_cellsAnchor, above, _offset);
+  cell.Initialization(color, p.YPos, p.XPos);
+  if (isAnchor) {
+    cell.SetAnchor();
+    _anchores.push_back(&cell);
+  }
+  _newCellsCount += 1;
+  cell.ChangeMapPosition({p.YPos, p.XPos});
+  _cells(p.XPos, p.YPos) = &cell;
+  movePath[m].TargetTransform = &cell;
+  movePath[m].PathLength = float(pathLength + _newCellsCount);
+}
+
+// The dot came straight from the entrance T (nextCell) into the exit E (pathCell).
+void Board::AddTeleportMoves(const PathCell& pathCell, const PathCell& nextCell, std::vector<MovePath>& movePath, int& pathLength) {
+  MovePath& m = movePath.back();
+  const CellRef dot = m.TargetTransform;
+  m.PathLength = float(pathLength);
+  pathLength = 0;
+  const Vec3 s = dot ? dot->GetNode().GetLocalScale() : Vec3{1, 1, 1};
+  MovePath a(pathCell.RealPosition);
+  a.TargetTransform = dot;
+  a.PathLength = 0.5f;
+  a.IsChangeScale = true;
+  a.FinaleScale = s;
+  MovePath b(pathCell.RealPosition + _teleportOffset);
+  b.TargetTransform = dot;
+  MovePath c(nextCell.RealPosition - _teleportOffset);
+  c.TargetTransform = dot;
+  c.PathLength = 0.5f;
+  c.IsChangeScale = true;
+  MovePath d(nextCell.RealPosition);
+  movePath.insert(movePath.end(), {a, b, c, d});
+}
+
+// The dot is still to be found above the entrance: legs without it for now.
+void Board::BookTeleportMoves(const PathCell& pathCell, const PathCell& nextCell, std::vector<MovePath>& movePath, int& pathLength) {
+  movePath.back().PathLength = float(pathLength);
+  pathLength = 0;
+  MovePath a(pathCell.RealPosition);
+  a.PathLength = 0.5f;
+  MovePath b(pathCell.RealPosition + _teleportOffset);
+  MovePath c(nextCell.RealPosition - _teleportOffset);
+  c.PathLength = 0.5f;
+  MovePath d(nextCell.RealPosition);
+  movePath.insert(movePath.end(), {a, b, c, d});
+}
+
+// The dot has arrived in the exit's place: it makes the booked legs.
+void Board::UpdateTeleportMoves(const PathCell& pathCell, const PathCell&, std::vector<MovePath>& movePath, size_t currentPath) {
+  const size_t k = currentPath;
+  if (k + 3 >= movePath.size()) return;
+  const CellRef dot = GetCell(pathCell.YPos, pathCell.XPos);
+  const Vec3 s = dot ? dot->GetNode().GetLocalScale() : Vec3{1, 1, 1};
+  movePath[k].TargetTransform = dot;
+  movePath[k + 3].TargetTransform = dot;
+  movePath[k + 3].IsChangeScale = true;
+  movePath[k + 3].FinaleScale = {};
+  movePath[k + 2].TargetTransform = dot;
+  movePath[k + 1].TargetTransform = dot;
+  movePath[k + 1].IsChangeScale = true;
+  movePath[k + 1].FinaleScale = s;
+}
+
+void Board::RefillEnd(std::function<void()> callBack) {
+  if (GameState == GameStates::FinishLevel) return;  // the level was torn down meanwhile
+  SpawnFireDot();
+  _fireDotConnect = false;
+  if (CheckForAnchorZeroPositions(callBack) || _paintComponent->LevelComplete()) return;
+  if (LoseOnSpentMoves()) return;
+  if (callBack) callBack();
+  _boardInputSystem->ActiveGameInputSystem(true);
+  RefilBoard = false;
+  CheckForMovesAvailable();
+}
+
+bool Board::LoseOnSpentMoves() {
+  if (_paintComponent->IsMovesAvailable() || _paintComponent->LevelComplete() || _currentLevelDataP->GetTutorial()) return false;
+  LoseGame(LoseType::LimitMoves);
+  return true;
+}
+
+}  // namespace hl

@@ -1,0 +1,39 @@
+#pragma once
+// A level's scripted tutorial while it runs: its steps in order, built from
+// the level's tutorial record, each entered when the one before ends.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tutorial/TutorialData.h"
+#include "tutorial/TutorialStepBase.h"
+
+namespace hl {
+
+class Board;
+
+class Tutorial {
+ public:
+  Tutorial(const TutorialData& data, Board& board);
+
+  void Init();
+  void NextStep();
+  void Transition();
+
+  bool IsSeparateLevel() const { return _separateLevel; }
+  int GetTutorialIndex() const { return _tutorialIndex; }
+  const TutorialStepBase* GetCurrentStep() const { return _currentTutorialStep; }
+
+  // The level screen's upper caption (an empty text hides it) and its play
+  // elements; nothing happens while there is no level screen.
+  static void SetTopTutor(const std::string& descript);
+  static void SetActiveUIElemrnts(bool value);
+
+ private:
+  std::vector<std::unique_ptr<TutorialStepBase>> _tutorialSteps;
+  bool _separateLevel = false;
+  int _tutorialIndex = 0;
+  TutorialStepBase* _currentTutorialStep = nullptr;
+};
+
+}  // namespace hl

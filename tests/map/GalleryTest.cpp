@@ -1,0 +1,60 @@
+// The gallery around the map: the play button, its label, and how the play
+// button and the corner pictures follow the map as the player scrolls it.
+#include "MapFixture.h"
+
+#include "engine/Tween.h"
+#include "engine/ui/Text.h"
+
+namespace hl::test {
+
+TEST_F(MapTest, PlayButtonShowsAndStartsThePlayersLevel) {
+  StoredProgress(1, 2, 12);
+  Launch();
+  EXPECT_EQ(Gallery().GetLevelNumText(), "Level 12");
+  Tap(Centre(Gallery().GetPlayButton().GetNode()));
+  Seconds(0.5f);
+  EXPECT_EQ(View(), "level");
+  EXPECT_EQ(flow_->GetCurrentLevelData()->GetLevelNum(), 6) << "group 1's third level";
+  EXPECT_EQ(flow_->GetUIProgressData().FirstLevelNum, 2);
+}
+
+TEST_F(MapTest, PlayButtonMovesDownOnceAndComesBackUp) {
+  StoredProgress(0, 1, 2);
+  Launch();
+  Node& button = Gallery().GetPlayButton().GetNode();
+  const float up = button.GetLocalPosition().y;
+  const int tweens = Tweens::Count();
+  Gallery().DownPlayButton();
+  Gallery().DownPlayButton();
+  EXPECT_EQ(Tweens::Count(), tweens + 1) << "the second call starts nothing";
+  Seconds(GalleryView::kMoveTime);
+  EXPECT_NEAR(button.GetLocalScale().x, GalleryView::kDownScale, 1e-4);
+  EXPECT_LT(button.GetLocalPosition().y, up);
+  Gallery().UpPlayButton();
+  Seconds(GalleryView::kMoveTime);
+  EXPECT_NEAR(button.GetLocalScale().x, 1, 1e-4);
+  EXPECT_NEAR(button.GetLocalPosition().y, up, 1e-3);
+}
+
+TEST_F(MapTest, ScrollingTheMapUpMovesTheButtonAndCornerPicturesAway) {
+  EightGroups();
+  StoredProgress(0, 1, 2);
+  Launch();
+  ASSERT_TRUE(Gallery().IsPlayButtonUp()) << "the shore is on the screen";
+  ASSERT_FALSE(Gallery().IsBannerActive());
+  const int shown = List().GetFirstVisibleIndex();
+  // A finger dragged down the screen pulls the groups above into view: 1200
+  // map units, which bring group 2 (two above the player's) below the middle.
+  Drag({270, 750}, {270, 150}, 12, 10);
+  Seconds(1);
+  EXPECT_LT(List().GetFirstVisibleIndex(), shown);
+  EXPECT_FALSE(Gallery().IsPlayButtonUp());
+  EXPECT_TRUE(Gallery().IsBannerActive()) << "group 2 went below the middle";
+  // And back down to the shore.
+  for (int i = 0; i < 4; ++i) Drag({270, 100}, {270, 900});
+  Seconds(1);
+  EXPECT_TRUE(Gallery().IsPlayButtonUp());
+  EXPECT_FALSE(Gallery().IsBannerActive());
+}
+
+}  // namespace hl::test
