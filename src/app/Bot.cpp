@@ -93,6 +93,7 @@ bool Bot::Act() {
     else lossesInARow_ = 1;
     lossLevel_ = last.level;
     chainsWithoutMove_ = 0;
+    chainsInLevel_ = 0;
   }
   if (levels_ && *levels_ > 0 && report_.GetPlayed() >= *levels_) return false;
   if (lossesInARow_ >= kMaxLossesInARow)
@@ -156,17 +157,24 @@ bool Bot::TryBoard() {
   const Board& board = GameEntryPoint::Instance->GetBoard();
   const Camera* camera = Camera::Main();
   if (!camera || !board.GetLevelDataP() || !Playable(board)) return false;
-  const std::optional<BotBoard> seen = ReadBoard();
-  if (!seen) return false;
-  const BotMove move = BotMoves::Best(*seen);
+  BotMove move;
+  // A tutorial step takes only the chain it shows.
+  if (const auto& asked = board.GetBoardUnionComponent().GetCurrentUnionPath()) {
+    move.path = *asked;
+  } else if (const std::optional<BotBoard> seen = ReadBoard()) {
+    move = BotMoves::Best(*seen);
+  }
   if (move.path.empty()) return false;
+  if (++chainsInLevel_ > kMaxChainsPerLevel) {
+    Stop("the level did not end after " + std::to_string(kMaxChainsPerLevel) + " chains");
+    return false;
+  }
 
   const int moves = board.GetPaintComponent().GetRemainingMoves();
   if (moves != lastMoves_) chainsWithoutMove_ = 0;
   lastMoves_ = moves;
   if (++chainsWithoutMove_ > kMaxChainsWithoutMove) {
     Stop(std::to_string(kMaxChainsWithoutMove) + " chains in a row cost no move");
-    plan_.clear();
     return false;
   }
   // One cell a frame, as a finger crosses the board: every frame offers the

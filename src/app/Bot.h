@@ -33,6 +33,8 @@ class Bot {
   static constexpr int kMaxLossesInARow = 8;
   // Chains that change no move counter: the game is not playing them.
   static constexpr int kMaxChainsWithoutMove = 5;
+  // Chains in one level before the bot calls it endless.
+  static constexpr int kMaxChainsPerLevel = 200;
   // Game seconds with nothing to do before the bot calls the run stuck.
   static constexpr double kMaxIdleSeconds = 120;
 
@@ -53,6 +55,7 @@ class Bot {
   std::string view_;  // the view the bot last saw, and since when
   double viewSince_ = 0;
   int chainsWithoutMove_ = 0;
+  int chainsInLevel_ = 0;
   int lastMoves_ = -1;
   int lossLevel_ = -1;
   int lossesInARow_ = 0;
