@@ -19,6 +19,13 @@ void Read(const Json& section, const char* name, int& field, const std::filesyst
   else Log::Warning(file.string() + ": " + name + ": not an integer, the default " + std::to_string(field) + " stays");
 }
 
+void Read(const Json& section, const char* name, float& field, const std::filesystem::path& file) {
+  auto it = section.find(name);
+  if (it == section.end()) return;
+  if (it->is_number() && it->get<double>() > 0) field = it->get<float>();
+  else Log::Warning(file.string() + ": " + name + ": not a positive number, the default " + std::to_string(field) + " stays");
+}
+
 }  // namespace
 
 SceneSettings SceneSettings::Load(const std::filesystem::path& file) {
@@ -32,6 +39,9 @@ SceneSettings SceneSettings::Load(const std::filesystem::path& file) {
   }
   if (auto it = json.find("GameEntryPoint"); it != json.end() && it->is_object()) {
     Read(*it, "_openLevelCount", s.gameEntryPoint.openLevelCount, file);
+  }
+  if (auto it = json.find("SoftTutorial"); it != json.end() && it->is_object()) {
+    Read(*it, "_invokeGap", s.softTutorial.invokeGap, file);
   }
   return s;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "flow/GameEntryPoint.h"
+#include "tutorial/SoftTutorial.h"
 
 namespace hl {
 
@@ -12,6 +13,7 @@ struct SceneSettings {
 
   // Its level count comes from the content (GameScene), not from the file.
   GameEntryPoint::Settings gameEntryPoint;
+  SoftTutorial::Settings softTutorial;
 
   // The defaults when the file is missing; a file that cannot be read is
   // reported and the defaults stay.

@@ -210,6 +210,7 @@ void Board::ClearBoard() {
 
 void Board::Clear() {
   GameState = GameStates::FinishLevel;
+  _routines.StopAll();  // the end-of-level dots of a level torn down mid-show
   Tweens::KillAll(true);
   // Hidden now, gone at the end of the frame: a level set up right after is
   // never drawn over the old one.

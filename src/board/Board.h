@@ -94,8 +94,6 @@ class Board : public Component {
   void BookTeleportMoves(const PathCell& pathCell, const PathCell& nextCell, std::vector<MovePath>& movePath, int& pathLength);
   // currentPath: the index in movePath of the leg that ends the fill.
   void UpdateTeleportMoves(const PathCell& pathCell, const PathCell& nextCell, std::vector<MovePath>& movePath, size_t currentPath);
-  const PathMatrix& GetPathMatrix() const { return _pathMatrix; }
-  float GetRefreshCellSpeed() const { return _refreshCellSpeed; }
   void SetRefreshCellSpeed(float seconds) { _refreshCellSpeed = seconds; }
 
   // The end of a move and of a level.

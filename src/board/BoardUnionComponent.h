@@ -65,10 +65,6 @@ class BoardUnionComponent : public Component {
 
   Event<> OnReliseCells;  // the refill of a chain's release has started
   Event<> OnEmptyRelise;  // a release that cleared nothing
-  void SetFlySpeeds(float flyReliseCellSpeed, float removeExtraCellSpeed) {
-    _flyReliseCellSpeed = flyReliseCellSpeed;
-    _removeExtraCellSpeed = removeExtraCellSpeed;
-  }
 
   const std::vector<CellRef>& GetUnionCells() const { return _unionCells; }
   bool IsRoundFigure() const { return _roundFigure; }

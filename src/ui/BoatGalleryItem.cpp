@@ -32,12 +32,14 @@ BoatGalleryItem& BoatGalleryItem::Create(Node& parent) {
   // Map units of the item (1080 x 1040 on the screen) from the rectangle's
   // bottom-left corner, which lies kPastLeft beyond the screen.
   const float x = kPastLeft;
-  UiStyle::Card(Box(node, "Sand", kCorner, kCorner, {x - 60, 640}, {1200, 390}), kSand, 120);
-  UiStyle::Card(Box(node, "Sea", kCorner, kCorner, {x - 60, -80}, {1200, 800}), kSea, 160);
-  UiStyle::Card(Box(node, "Deep", kCorner, kCorner, {x - 60, -80}, {1200, 400}), kDeep, 160);
-  const Vec2 waves[] = {{x + 150, 580}, {x + 420, 480}, {x + 930, 600}, {x + 240, 260}, {x + 640, 190}, {x + 960, 340}};
+  // The shore stays clear of the item's top, where the line starts: the
+  // first group's start mark lies there, drawn before this item.
+  UiStyle::Card(Box(node, "Sand", kCorner, kCorner, {x - 60, 560}, {1200, 320}), kSand, 120);
+  UiStyle::Card(Box(node, "Sea", kCorner, kCorner, {x - 60, -80}, {1200, 740}), kSea, 160);
+  UiStyle::Card(Box(node, "Deep", kCorner, kCorner, {x - 60, -80}, {1200, 380}), kDeep, 160);
+  const Vec2 waves[] = {{x + 150, 520}, {x + 420, 430}, {x + 930, 540}, {x + 240, 240}, {x + 640, 170}, {x + 960, 320}};
   for (Vec2 at : waves) UiStyle::Icon(Box(node, "Wave", kCorner, {0.5f, 0.5f}, at, {110, 110}), art.Wave, UiStyle::Rgb(255, 255, 255, 0.7f));
-  Node& boat = Box(node, "Boat", kCorner, {0.5f, 0.2f}, {x + 740, 380}, {360, 360});
+  Node& boat = Box(node, "Boat", kCorner, {0.5f, 0.2f}, {x + 740, 340}, {360, 360});
   UiStyle::Icon(boat, art.Boat);
   // The boat rocks gently on the waves.
   boat.SetLocalEuler({0, 0, -4});

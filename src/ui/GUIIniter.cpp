@@ -36,7 +36,7 @@ GUIIniter& GUIIniter::Create(Node& canvas, Node& gameView, AdaptiveBoardScaler* 
   Views v;
   v.gameView = &gameView;
   v.adaptiveBoardScaler = scaler;
-  v.levelView = &LevelView::Create(canvas);
+  v.levelView = &LevelView::Create(canvas, scaler ? scaler->GetLayout() : MarkerLayout{});
   v.winView = &WinView::Create(canvas);
   v.loseView = &LoseView::Create(canvas);
   // Overlays draw above every screen, whichever was made later.

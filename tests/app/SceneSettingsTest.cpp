@@ -33,3 +33,22 @@ TEST(SceneSettings, TheFileOverridesWhatItSetsAndNothingElse) {
   }
   fs::remove(file);
 }
+
+TEST(SceneSettings, TheHintWaitsThePositiveGapTheFileGives) {
+  const fs::path file = fs::temp_directory_path() / ("hl_scene_gap_" + std::to_string(getpid()) + ".json");
+  const float kDefault = SoftTutorial::Settings{}.invokeGap;
+  const struct {
+    const char* text;
+    float invokeGap;
+  } cases[] = {
+      {"{}", kDefault},
+      {R"({"SoftTutorial": {"_invokeGap": 2.5}})", 2.5f},
+      {R"({"SoftTutorial": {"_invokeGap": 0}})", kDefault},
+      {R"({"SoftTutorial": {"_invokeGap": "soon"}})", kDefault},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(file) << c.text;
+    EXPECT_EQ(SceneSettings::Load(file).softTutorial.invokeGap, c.invokeGap) << c.text;
+  }
+  fs::remove(file);
+}

@@ -118,4 +118,18 @@ TEST_F(MapTest, WinningAGroupsLastLevelTakesTheLineIntoTheNextGroup) {
   EXPECT_FALSE(Gallery().IsPlayButtonUp()) << "the shore has left the screen";
 }
 
+TEST_F(MapTest, MovingThePenAgainReplacesTheMoveUnderWay) {
+  StoredProgress(0, 1, 2);
+  Launch();
+  Pen& pen = Map().GetProgressFiller().GetCurrentPen();
+  const Vec3 start = pen.GetNode().GetWorldPosition();
+  pen.MovePen(start + Vec3{200, 0, 0});
+  Seconds(0.5f);
+  pen.MovePen(start + Vec3{0, 100, 0});
+  Seconds(1);
+  const Vec3 at = pen.GetNode().GetWorldPosition();
+  EXPECT_NEAR(at.x, start.x, 0.01f);
+  EXPECT_NEAR(at.y, start.y + 100, 0.01f);
+}
+
 }  // namespace hl::test

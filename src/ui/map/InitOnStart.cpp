@@ -33,19 +33,19 @@ constexpr float kContentOffset = 100;
 }  // namespace
 
 InitOnStart::InitOnStart(std::shared_ptr<const HeadLevelNumerationDataP> map,
-                         std::shared_ptr<const BlackWhitePictureData> pictures, ui::RecyclingScrollList& list)
-    : _headLevelNumerationDataP(std::move(map)), _blackWhitePictureData(std::move(pictures)), _list(&list) {
-  _progressLinesData = ProgressLinesData::Build(*_headLevelNumerationDataP, *_blackWhitePictureData);
+                         const BlackWhitePictureData& pictures, ui::RecyclingScrollList& list)
+    : _headLevelNumerationDataP(std::move(map)), _list(&list) {
+  _progressLinesData = ProgressLinesData::Build(*_headLevelNumerationDataP, pictures);
   list.SetSource(this);
 }
 
 InitOnStart& InitOnStart::Create(Node& node, std::shared_ptr<const HeadLevelNumerationDataP> map,
-                                 std::shared_ptr<const BlackWhitePictureData> pictures) {
+                                 const BlackWhitePictureData& pictures) {
   auto& list = node.AddComponent<ui::RecyclingScrollList>();
   list.GetContent();  // the content first, so the pen above draws over the items
   size_t tables = 1;
   for (const LevelNumsData& row : map->LevelNumsDatas) tables = std::max(tables, row.StepLocalPositions.size());
-  InitOnStart& self = node.AddComponent<InitOnStart>(std::move(map), std::move(pictures), list);
+  InitOnStart& self = node.AddComponent<InitOnStart>(std::move(map), pictures, list);
   self.item = [tables](Node& parent) -> LevelSelectionButton& { return LevelSelectionButton::Create(parent, int(tables)); };
   self._loadGroupController = &node.AddComponent<LoadGroupController>(self, list);
   Node& filler = node.CreateChild("ProgressFiller");
@@ -68,12 +68,7 @@ void InitOnStart::Init(int totalCount) {
 void InitOnStart::OnMapOpen() {
   _loadGroupController->SetLastGroupRT(nullptr);
   UIProgressData& copy = _uIProgressData;
-  if (_test._testAnim) {
-    copy.FirstLevelHeadNum = _test.FirstHeadLevelId;
-    copy.FirstLevelNum = _test.FirstLevelId;
-    copy.SecondLevelHeadNum = _test.SecondHeadLEvelId;
-    copy.SecondLevelNum = _test.SecondLevelId;
-  } else if (GameEntryPoint* flow = GameEntryPoint::Instance) {
+  if (GameEntryPoint* flow = GameEntryPoint::Instance) {
     const UIProgressData& stored = flow->GetUIProgressData();
     copy.FirstLevelHeadNum = stored.FirstLevelHeadNum;
     copy.FirstLevelNum = stored.FirstLevelNum;
@@ -128,7 +123,7 @@ void InitOnStart::AnimationStar() {
     _uIProgressData.FirstLevelNum = _uIProgressData.SecondLevelNum;
     // The flow's record too: the journey is shown once, not again each
     // time the gallery opens before the next level starts.
-    if (GameEntryPoint* flow = GameEntryPoint::Instance; flow && !_test._testAnim) flow->RewriteUIUpdateData();
+    if (GameEntryPoint* flow = GameEntryPoint::Instance) flow->RewriteUIUpdateData();
   });
 }
 
@@ -188,7 +183,6 @@ void InitOnStart::ProvideData(Node& node, int index) {
   data.CountStars = CountStars(g, _uIProgressData.FirstLevelHeadNum, _uIProgressData.FirstLevelNum);
   data.UIProgressData = &_uIProgressData;
   data.InitOnStart = this;
-  data.GalleryId = index;
   b.ProvideData(data);
   if (_uIProgressData.FirstLevelHeadNum <= g && g <= _uIProgressData.SecondLevelHeadNum) _progressFiller->AddLevelSelectionButton(b);
 }

@@ -26,29 +26,19 @@ class ProgressFiller;
 
 class InitOnStart : public Component, public ui::ScrollListSource {
  public:
-  // A developer's setting: these positions stand for the stored ones, so the
-  // animation can be watched without winning levels.
-  struct TestAnim {
-    bool _testAnim = false;
-    int FirstHeadLevelId = 0;
-    int FirstLevelId = 0;
-    int SecondHeadLEvelId = 5;
-    int SecondLevelId = 0;
-  };
   static constexpr float kScrollSpeed = 500;
 
   using ItemTemplate = std::function<LevelSelectionButton&(Node& parent)>;
 
-  InitOnStart(std::shared_ptr<const HeadLevelNumerationDataP> map, std::shared_ptr<const BlackWhitePictureData> pictures,
+  InitOnStart(std::shared_ptr<const HeadLevelNumerationDataP> map, const BlackWhitePictureData& pictures,
               ui::RecyclingScrollList& list);
   // The map on `node`: its list, its controller and its animation, with
   // items made from the map's own template.
   static InitOnStart& Create(Node& node, std::shared_ptr<const HeadLevelNumerationDataP> map,
-                             std::shared_ptr<const BlackWhitePictureData> pictures);
+                             const BlackWhitePictureData& pictures);
 
   // The gallery's play button starts the player's level through the map.
   void Subscribe(GalleryView& gallery);
-  void SetTestAnim(const TestAnim& test) { _test = test; }
 
   void Init(int totalCount);
   // Every time the map is shown.
@@ -73,7 +63,6 @@ class InitOnStart : public Component, public ui::ScrollListSource {
   ui::RecyclingScrollList* GetList() const { return _list; }
   LoadGroupController& GetLoadGroupController() const { return *_loadGroupController; }
   const UIProgressData& GetUIProgressData() const { return _uIProgressData; }
-  int GetTotalCount() const { return _totalCount; }
 
  private:
   Routine RefilingCells(int index);
@@ -82,12 +71,10 @@ class InitOnStart : public Component, public ui::ScrollListSource {
   ItemTemplate item;
   int _totalCount = -1;
   std::shared_ptr<const HeadLevelNumerationDataP> _headLevelNumerationDataP;
-  std::shared_ptr<const BlackWhitePictureData> _blackWhitePictureData;
   ProgressLinesData _progressLinesData;
   ProgressFiller* _progressFiller = nullptr;
   GalleryView* _gallery = nullptr;
   LoadGroupController* _loadGroupController = nullptr;
-  TestAnim _test;
   ui::RecyclingScrollList* _list;
   UIProgressData _uIProgressData;
   RoutineRunner _routines;

@@ -51,9 +51,7 @@ class LevelSelectionButton : public Component {
   ProgressLine& GetProgressLine() const { return *_progressLine; }
   const SelectButtonData& GetSelectButtonData() const { return _selectButtonData; }
   const std::vector<LevelTable*>& GetLevelTables() const { return _levelTables; }
-  int GetGalleryId() const { return _galleryId; }
   int GetId() const { return _id; }
-  const std::string& GetAssetId() const { return _assetId; }
   bool IsBotItem() const { return _isBotItem; }
   bool IsLocked() const;
   // The picture shows the group's shot (else its drawing, or nothing while locked).
@@ -67,14 +65,13 @@ class LevelSelectionButton : public Component {
   ui::Button* _button = nullptr;
   ui::Image* _levelScreen = nullptr;
   Node* _closeImg = nullptr;
-  std::string _name = "LevelDataL";
+  std::string _name;  // the asset id of the group assets
   std::vector<LevelTable*> _levelTables;
   ui::RectTransform* _imgBgRect = nullptr;
   ui::RectTransform* _commonContentRect = nullptr;
   ui::RectTransform* _botItem = nullptr;
   ProgressLine* _progressLine = nullptr;
   int _id = -1;
-  int _galleryId = 0;
   std::string _assetId;
   bool _screen = false;
   bool _isBotItem = false;

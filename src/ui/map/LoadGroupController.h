@@ -35,7 +35,6 @@ class LoadGroupController : public Component {
   LevelSelectionButton* GetBotLevelSelectionButton() const;
   int GetLastHeadLevelNumber() const { return _lastHeadLevelnumber; }
   int GetCurrentLastLevel() const { return _currentLastHeadLevel; }
-  InitOnStart& GetInitOnStart() const { return *_InitOnStart; }
 
  private:
   InitOnStart* _InitOnStart;

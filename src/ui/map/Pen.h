@@ -36,7 +36,6 @@ class Pen : public Component {
   void MoveUnder(Node& parent, bool keepWorld);
   // No more scrolling along.
   void Clear() { _isGAlleryMove = false; }
-  bool IsGalleryMove() const { return _isGAlleryMove; }
 
  private:
   ui::RectTransform* _penImgRT = nullptr;

@@ -109,7 +109,6 @@ float ProgressLine::GetVErticalLeng() const { return _vertImgBgRT->GetHeight(); 
 float ProgressLine::GetHorizontalLeng() const { return _horizTopImgEmptRT->GetWidth(); }
 float ProgressLine::GetVerticalFill() const { return _vertImgFillRT->GetHeight(); }
 float ProgressLine::GetHorizontalFill() const { return _horizTopImgFillRT->GetWidth(); }
-bool ProgressLine::IsHorizontalFillShown() const { return _horizTopImgFill->IsActiveSelf(); }
 
 Vec3 ProgressLine::FillTop() const {
   return _vertImgFillRT->GetNode().GetWorldMatrix().MultiplyPoint({0, _vertImgFillRT->GetHeight(), 0});

@@ -43,7 +43,6 @@ class ProgressLine : public Component {
   float GetHorizontalLeng() const;
   float GetVerticalFill() const;
   float GetHorizontalFill() const;
-  bool IsHorizontalFillShown() const;
 
  private:
   // The top of the vertical fill on the screen.

@@ -27,7 +27,6 @@ struct SelectButtonData {
   std::vector<int> CountStars;  // per level of the group
   const ::hl::UIProgressData* UIProgressData = nullptr;  // the map's copy
   ::hl::InitOnStart* InitOnStart = nullptr;
-  int GalleryId = 0;  // the item's index in the list
 };
 
 }  // namespace hl
