@@ -71,7 +71,20 @@ bool Parse(const Json& j, ColorCurve& out) {
   return true;
 }
 
+// A float that must be above 0.
+struct Positive {
+  float& value;
+};
+bool Parse(const Json& j, Positive& out) {
+  float v = 0;
+  if (!Parse(j, v) || v <= 0) return false;
+  out.value = v;
+  return true;
+}
+std::string Text(const Positive& v) { return Text(v.value); }
+
 const char* Expected(float) { return "a number of 0 or more"; }
+const char* Expected(const Positive&) { return "a number above 0"; }
 const char* Expected(int) { return "a whole number of 0 or more"; }
 const char* Expected(const std::string&) { return "a text"; }
 const char* Expected(const Color&) { return "a colour like \"#a1b2c3\" or, with alpha, \"#a1b2c3ff\""; }
@@ -96,7 +109,7 @@ class Section {
   }
 
   template <class T>
-  Section& Read(const char* key, T& field) {
+  Section& Read(const char* key, T&& field) {
     read_.insert(key);
     const auto it = json_ ? json_->find(key) : Json::const_iterator{};
     if (!json_ || it == json_->end()) {
@@ -181,6 +194,7 @@ SceneSettings SceneSettings::Load(const std::filesystem::path& file) {
       .Read("_afterCoutntTxt", task.afterCoutntTxt);
   f.Open("LoadingView").Read("_animationSpeed", s.gui.loadingView.animationSpeed);
   f.Open("LoseView").Read("_limitMovesDescr", s.gui.loseView.limitMovesDescr).Read("_noMoves", s.gui.loseView.noMoves);
+  f.Open("SoftTutorial").Read("_invokeGap", Positive{s.softTutorial.invokeGap});
   return s;
 }
 

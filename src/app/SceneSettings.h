@@ -7,6 +7,7 @@
 
 #include "board/Board.h"
 #include "flow/GameEntryPoint.h"
+#include "tutorial/SoftTutorial.h"
 #include "ui/GUIIniter.h"
 
 namespace hl {
@@ -18,6 +19,7 @@ struct SceneSettings {
   GameEntryPoint::Settings gameEntryPoint;
   Board::Settings board;  // with the cells, the chain and the picture
   GUIIniter::Settings gui;
+  SoftTutorial::Settings softTutorial;
 
   // The defaults when the file is missing. What the file gets wrong is
   // reported with the file and the key, and the default stays: a file that

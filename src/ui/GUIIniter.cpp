@@ -37,7 +37,7 @@ GUIIniter& GUIIniter::Create(Node& canvas, Node& gameView, AdaptiveBoardScaler* 
   Views v;
   v.gameView = &gameView;
   v.adaptiveBoardScaler = scaler;
-  v.levelView = &LevelView::Create(canvas, settings.moveInfoPanel);
+  v.levelView = &LevelView::Create(canvas, scaler ? scaler->GetLayout() : MarkerLayout{}, settings.moveInfoPanel);
   v.winView = &WinView::Create(canvas);
   v.loseView = &LoseView::Create(canvas, std::move(settings.loseView));
   // Overlays draw above every screen, whichever was made later.

@@ -12,8 +12,16 @@
 #include "ui/UiStyle.h"
 
 namespace hl {
+namespace {
 
-LevelView& LevelView::Create(Node& parent, MoveInfoPanel::Settings moveSettings) {
+constexpr float kPlayRowY = -240;  // the centre of the moves, goals and points, from the top
+// The tutorial caption's card in the play row's place, a little higher to
+// clear the top of a tutorial's lifted picture; two lines of text fit it.
+constexpr float kCaptionRowY = -222, kCaptionH = 124, kCaption = 40;
+
+}  // namespace
+
+LevelView& LevelView::Create(Node& parent, const MarkerLayout& markers, MoveInfoPanel::Settings moveSettings) {
   using namespace UiStyle;
   Node& root = Fill(parent, "LevelView");
   LevelView& view = root.AddComponent<LevelView>();
@@ -30,9 +38,9 @@ LevelView& LevelView::Create(Node& parent, MoveInfoPanel::Settings moveSettings)
   view._levelNum = &Label(Box(safe, "LevelNum", {0.5f, 1}, {0.5f, 0.5f}, {0, -80}, {520, 100}), "Level", kTitle, kInk);
 
   // The play row: moves, goals, points.
-  view._moveInfoPanel = &MoveInfoPanel::Create(safe, {0, 1}, {135, -240}, moveSettings);
-  view._colorInfoPanel = &ColorInfoPanel::Create(safe, {0.5f, 1}, {0, -240}, {570, 150});
-  Node& points = Box(safe, "PointPanel", {1, 1}, {0.5f, 0.5f}, {-135, -240}, {230, 150});
+  view._moveInfoPanel = &MoveInfoPanel::Create(safe, {0, 1}, {135, kPlayRowY}, moveSettings);
+  view._colorInfoPanel = &ColorInfoPanel::Create(safe, {0.5f, 1}, {0, kPlayRowY}, {570, 150});
+  Node& points = Box(safe, "PointPanel", {1, 1}, {0.5f, 0.5f}, {-135, kPlayRowY}, {230, 150});
   Card(points, kCard);
   Icon(Box(points, "Icon", {0, 1}, {0, 1}, {22, -16}, {46, 46}), art.Points, kGold);
   Label(Box(points, "Caption", {0, 1}, {0, 1}, {76, -14}, {140, 50}), "Points", kSmall, kInkSoft, TextAnchor::MiddleLeft);
@@ -41,12 +49,13 @@ LevelView& LevelView::Create(Node& parent, MoveInfoPanel::Settings moveSettings)
 
   view._boostFactoryUI = &BoostFactoryUI::Create(safe);
 
-  // Tutorial captions: a card under the play row, and a line under the board.
-  view._topTutorGO = &Box(safe, "TopTutor", {0.5f, 1}, {0.5f, 1}, {0, -335}, {980, 150});
+  // Tutorial captions: a card over the board (placed as it shows), and a line under it.
+  view._topTutorGO = &Box(safe, "TopTutor", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {980, kCaptionH});
   Card(*view._topTutorGO, kCard.WithAlpha(0.94f));
-  view._topTutorText = &Label(Fill(*view._topTutorGO, "Text", 24), "", kBody, kInk);
+  view._topTutorText = &Label(Fill(*view._topTutorGO, "Text", 14), "", kCaption, kInk);
   view._topTutorText->SetWrap(true);
   view._topTutorGO->SetActive(false);
+  view._seam = markers.middle;
   view._botTutorText = &Label(Box(safe, "BotTutor", {0.5f, 0}, {0.5f, 0}, {0, 40}, {980, 170}), "", kBody, kInk);
   view._botTutorText->SetWrap(true);
 
@@ -62,11 +71,25 @@ Color LevelView::GetLevelTextColor() const { return _levelNum->GetColor(); }
 void LevelView::SetTopTutor(const std::string& descript) {
   _topTutorGO->SetActive(!descript.empty());
   if (!descript.empty()) _topTutorText->SetText(descript);
+  PlaceTopTutor();
+}
+
+void LevelView::PlaceTopTutor() {
+  ui::RectTransform& rt = ui::RectTransform::Of(*_topTutorGO);
+  if (_playRowShown) {
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetAnchoredPosition({0, _seam});
+  } else {
+    rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt.SetAnchoredPosition({0, kCaptionRowY});
+  }
 }
 
 void LevelView::SetBotTutor(const std::string& descript) { _botTutorText->SetText(descript); }
 
 void LevelView::SetActiveUIElemrnts(bool value) {
+  _playRowShown = value;
+  PlaceTopTutor();
   _restartButton->GetNode().SetActive(value);
   _colorInfoPanel->GetNode().SetActive(value);
   _moveInfoPanel->GetNode().SetActive(value);

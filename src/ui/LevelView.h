@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/AdaptiveBoardScaler.h"
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "ui/BaseView.h"
@@ -28,8 +29,9 @@ class LevelView : public BaseView {
   // The paint component's skip-level routine.
   std::function<void()> OnSkipClick;
 
-  // The screen, hidden, filling parent.
-  static LevelView& Create(Node& parent, MoveInfoPanel::Settings moveSettings = {});
+  // The screen, hidden, filling parent, around the picture and board areas
+  // that `markers` leave free.
+  static LevelView& Create(Node& parent, const MarkerLayout& markers = {}, MoveInfoPanel::Settings moveSettings = {});
 
   ColorInfoPanel& GetColorInfoPanel() const { return *_colorInfoPanel; }
   MoveInfoPanel& GetMoveInfoPanel() const { return *_moveInfoPanel; }
@@ -74,8 +76,15 @@ class LevelView : public BaseView {
   Node* _pointPanel = nullptr;
   ui::Text* _pointsText = nullptr;
   BoostFactoryUI* _boostFactoryUI = nullptr;
+  // The upper caption takes the play row's place while the row is hidden,
+  // else the seam of picture and board, which a tutorial's lifted picture
+  // leaves free.
+  void PlaceTopTutor();
+
   ui::Text* _topTutorText = nullptr;
   Node* _topTutorGO = nullptr;
+  float _seam = 0;
+  bool _playRowShown = true;
   ui::Text* _botTutorText = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
 #include "services/AdManager.h"
@@ -15,6 +16,13 @@
 #include "ui/UiStyle.h"
 
 namespace hl {
+namespace {
+
+// The card's height with the ten-moves button, and the row that button takes:
+// without it the card is shorter, so no gap shows where it would be.
+constexpr float kCardH = 1240, kAddMovesRow = 190;
+
+}  // namespace
 
 LoseView& LoseView::Create(Node& parent, Settings settings) {
   using namespace UiStyle;
@@ -28,7 +36,8 @@ LoseView& LoseView::Create(Node& parent, Settings settings) {
   safe.AddComponent<SafeArea>();
   const UiArt& art = UiArt::Get();
 
-  Node& card = Box(safe, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {920, 1240});
+  Node& card = Box(safe, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {920, kCardH});
+  view._card = &card;
   Card(card, kCard);
   Label(Box(card, "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -90}, {800, 80}), "Level failed", kBody, kInkSoft);
   view._descriptionLoseText = &Label(Box(card, "Description", {0.5f, 1}, {0.5f, 0.5f}, {0, -185}, {860, 120}), "", 84, kCoral);
@@ -60,6 +69,8 @@ void LoseView::Init(LoseType loseType) {
       _AddMoves->GetNode().SetActive(true);
       break;
   }
+  ui::RectTransform& card = ui::RectTransform::Of(*_card);
+  card.SetSizeDelta({card.GetSizeDelta().x, kCardH - (_AddMoves->GetNode().IsActiveSelf() ? 0 : kAddMovesRow)});
 }
 
 void LoseView::SetLevelPicture() {

@@ -51,6 +51,7 @@ class LoseView : public BaseView {
   void Opened() override { SetLevelPicture(); }
 
  private:
+  Node* _card = nullptr;
   ui::Button* _restartButton = nullptr;
   ui::Button* _homeButton = nullptr;
   ui::Button* _AddMoves = nullptr;

@@ -18,6 +18,7 @@
 #include "engine/HexColor.h"
 #include "engine/LineRenderer.h"
 #include "engine/SpriteRenderer.h"
+#include "tutorial/SoftTutorial.h"
 #include "ui/MoveInfoPanel.h"
 
 using namespace hl;
@@ -65,6 +66,25 @@ TEST(SceneSettings, TheFileOverridesWhatItSetsAndNothingElse) {
     EXPECT_EQ(s.gameEntryPoint.openLevelCount, c.openLevelCount) << (c.text ? c.text : "no file");
     EXPECT_EQ(s.gameEntryPoint.levelCount, defaults.levelCount);
   }
+}
+
+TEST(SceneSettings, TheHintWaitsThePositiveGapTheFileGives) {
+  const fs::path file = fs::temp_directory_path() / ("hl_scene_gap_" + std::to_string(getpid()) + ".json");
+  const float kDefault = SoftTutorial::Settings{}.invokeGap;
+  const struct {
+    const char* text;
+    float invokeGap;
+  } cases[] = {
+      {"{}", kDefault},
+      {R"({"SoftTutorial": {"_invokeGap": 2.5}})", 2.5f},
+      {R"({"SoftTutorial": {"_invokeGap": 0}})", kDefault},
+      {R"({"SoftTutorial": {"_invokeGap": "soon"}})", kDefault},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(file) << c.text;
+    EXPECT_EQ(SceneSettings::Load(file).softTutorial.invokeGap, c.invokeGap) << c.text;
+  }
+  fs::remove(file);
 }
 
 // Every mistake an author can make is named with the file and the key; the
@@ -208,6 +228,7 @@ TEST_F(SceneSettingsGame, EveryOverrideReachesItsComponent) {
       {"LoadingView", "_animationSpeed", "2", [&] { return Gui().GetLoadingView().GetAnimator().GetSpeed() == 2; }},
       {"LoseView", "_limitMovesDescr", "\"Out of moves\"", [&] { return LoseReason(LoseType::LimitMoves) == "Out of moves"; }},
       {"LoseView", "_noMoves", "\"Stuck\"", [&] { return LoseReason(LoseType::NoMoves) == "Stuck"; }},
+      {"SoftTutorial", "_invokeGap", "2", [&] { return GetBoard().GetSoftTutorial().GetInvokeGap() == 2; }},
   };
   Content({{{0}}});
 

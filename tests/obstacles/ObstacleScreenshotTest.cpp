@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "../board/BoardFixture.h"
+#include "LevelScreenPixels.h"
 #include "engine/Png.h"
 #include "flow/AssetIO.h"
 
@@ -19,9 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Reference pixels (origin bottom-left) of a place of a 4 x 4 board: a unit,
-// 100 pixels, a place, centred on the board area.
-Vec2 PlacePx(float x, float y) { return {540 + (x - 1.5f) * 100, 615 + (y - 1.5f) * 100}; }
+// Reference pixels (origin bottom-left) of a place of the 4 x 4 board.
+Vec2 PlacePx(float x, float y) { return SmallBoardCellPx(4, 4, x, y); }
 
 const Color kWaterColor{0.29f, 0.64f, 0.87f, 1}, kGlassColor{0.55f, 0.8f, 0.95f, 1};
 const Color kBackground{250 / 255.0f, 246 / 255.0f, 238 / 255.0f, 1};
