@@ -84,6 +84,8 @@ class BoardUnionComponent : public Component {
 
   const std::vector<CellRef>& GetUnionCells() const { return _unionCells; }
   bool IsRoundFigure() const { return _roundFigure; }
+  // The chain a tutorial step asks for, when one does.
+  const std::optional<std::vector<GridPos>>& GetCurrentUnionPath() const { return _currentUnionPath; }
   Color GetCurrentColor() const { return _currentColor; }
   int GetCurrentColorCells() const { return _currentColorCells; }
   const std::vector<CellRef>& GetCellForSelectionEffect() const { return _cellForSelectionEffect; }

@@ -163,6 +163,7 @@ TEST_F(AppTest, ARecordedRunReplaysToTheSameStateInAFreshProcess) {
                  "' --state-out '" + Path("recorded.txt") + "'"),
             0)
       << err_;
+  fs::remove_all(Path("data"));  // the replay starts from the saves the run started from: none
   ASSERT_EQ(Game("--replay '" + Path("run.txt") + "' --state-out '" + Path("replayed.txt") + "'"), 0) << err_;
   const std::string recorded = Read(Path("recorded.txt"));
   EXPECT_EQ(Read(Path("replayed.txt")), recorded);

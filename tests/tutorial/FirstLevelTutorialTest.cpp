@@ -52,7 +52,7 @@ class FirstLevelTutorial : public HeadlessGame {
         captions.push_back(c);
         sinceCaption = 0;
       }
-      if (spawnCaptions.count(Caption()) && sinceCaption == 50) Shot("tutorial" + std::to_string(++shots) + "_spawn");
+      if (spawnCaptions.count(Caption()) && sinceCaption == 50) Shot(prefix + std::to_string(++shots) + "_spawn");
     }
   }
   // Waits for the hand to start a round, then notes the places it passes
@@ -65,7 +65,7 @@ class FirstLevelTutorial : public HeadlessGame {
       if (const Cell* c = TheBoard().GetBoardInputSystem().GetCellAt(Hand().GetWorldPosition()))
         if (seen.empty() || seen.back() != c->GetMapPos()) seen.push_back(c->GetMapPos());
       Watch(1);
-      if (i == 100) Shot("tutorial" + std::to_string(++shots) + "_" + std::to_string(seen.size()));
+      if (i == 100) Shot(prefix + std::to_string(++shots) + "_" + std::to_string(seen.size()));
     }
     return seen;
   }
@@ -84,55 +84,103 @@ class FirstLevelTutorial : public HeadlessGame {
     Watch(1);
   }
 
+  // Plays the stage that is on the board by following the hand, up to the
+  // level it belongs to, which must open with its goals.
+  void PlayTheStage(const std::string& shotPrefix) {
+    prefix = shotPrefix;
+    const int stage = flow->GetCurrentStepId();
+    const auto tutorial = TheBoard().GetLevelDataP()->GetTutorial();
+    ASSERT_TRUE(tutorial) << "the stage opens with its tutorial";
+    TaskView& goals = GUIIniter::Instance->GetTaskView();
+    EXPECT_FALSE(goals.IsOpen()) << "a tutorial stage has no goal introduction";
+    // What the stage means to show: its chains and its captions, in order.
+    std::vector<Path> chains;
+    std::vector<std::string> told;
+    for (const TutorialStepData& step : tutorial->_tutorialSteps) {
+      if (const auto* learn = std::get_if<LearningHardMoveStepData>(&step)) {
+        for (const PathsData& p : learn->_pathsDatas) chains.push_back(p.GetPathsVector2Int());
+        told.insert(told.end(), learn->_description.begin(), learn->_description.end());
+      } else if (const auto* spawn = std::get_if<TutorialNextSpawnStepData>(&step)) {
+        told.push_back(spawn->_description);
+        spawnCaptions.insert(spawn->_description);
+      }
+    }
+    ASSERT_GE(chains.size(), 2u);
+
+    // The player draws what the hand showed, and only that.
+    for (size_t chain = 0; chain < chains.size(); ++chain) {
+      const Path path = FollowTheHand();
+      EXPECT_EQ(path, chains[chain]) << "chain " << chain;
+      if (path.size() < 2) break;
+      Draw(path);
+      Watch(90);  // it flies to the picture and the board settles
+    }
+
+    // The stage ends with its shot, never the win view, and the full level opens with its goals.
+    for (int i = 0; i < 900 && flow->GetCurrentStepId() == stage; ++i) {
+      Watch(1);
+      ASSERT_NE(GameScene::CurrentView(), "win");
+    }
+    EXPECT_EQ(flow->GetCurrentStepId(), stage + 1);
+    Watch(30);
+    Shot(prefix + std::to_string(++shots) + "_goals");
+    EXPECT_TRUE(goals.IsOpen());
+    EXPECT_EQ(captions, told);
+    EXPECT_EQ(Caption(), "");
+  }
+  // Leaves for the map and opens the `index`-th level of group `group` there, as a player does.
+  void OpenFromTheMap(int group, int index) {
+    if (TaskView& goals = GUIIniter::Instance->GetTaskView(); goals.IsOpen()) {
+      Tap(goals.GetContinueButton());
+      Seconds(1.5f);
+    }
+    flow->Back();
+    Frames(2);
+    flow->LoadFromeButton(std::string(GameEntryPoint::kGroupAssetId), group, index);
+    for (int i = 0; i < 60 && (flow->IsLoading() || i < 3); ++i) Frames(1);
+    captions.clear();
+  }
+
   std::filesystem::path data;
   GameEntryPoint* flow = nullptr;
   std::vector<std::string> captions;
   std::set<std::string> spawnCaptions;
+  std::string prefix = "tutorial";
   int sinceCaption = 0;
   int shots = 0;
 };
 
 TEST_F(FirstLevelTutorial, TheHandAndTheCaptionsLeadThroughTheStageIntoTheLevel) {
   ASSERT_EQ(flow->GetCurrentStepId(), 0);
-  const auto tutorial = TheBoard().GetLevelDataP()->GetTutorial();
-  ASSERT_TRUE(tutorial) << "the first level opens with its tutorial";
-  TaskView& goals = GUIIniter::Instance->GetTaskView();
-  EXPECT_FALSE(goals.IsOpen()) << "a tutorial stage has no goal introduction";
-  // What the stage means to show: its chains and its captions, in order.
-  std::vector<Path> chains;
-  std::vector<std::string> told;
-  for (const TutorialStepData& step : tutorial->_tutorialSteps) {
-    if (const auto* learn = std::get_if<LearningHardMoveStepData>(&step)) {
-      for (const PathsData& p : learn->_pathsDatas) chains.push_back(p.GetPathsVector2Int());
-      told.insert(told.end(), learn->_description.begin(), learn->_description.end());
-    } else if (const auto* spawn = std::get_if<TutorialNextSpawnStepData>(&step)) {
-      told.push_back(spawn->_description);
-      spawnCaptions.insert(spawn->_description);
-    }
-  }
-  ASSERT_GE(chains.size(), 2u);
-
-  // The player draws what the hand showed, and only that.
-  for (size_t chain = 0; chain < chains.size(); ++chain) {
-    const Path path = FollowTheHand();
-    EXPECT_EQ(path, chains[chain]) << "chain " << chain;
-    if (path.size() < 2) break;
-    Draw(path);
-    Watch(90);  // it flies to the picture and the board settles
-  }
-
-  // The stage ends with its shot, never the win view, and the full level opens with its goals.
-  for (int i = 0; i < 600 && flow->GetCurrentStepId() == 0; ++i) {
-    Watch(1);
-    ASSERT_NE(GameScene::CurrentView(), "win");
-  }
-  EXPECT_EQ(flow->GetCurrentStepId(), 1);
-  Watch(30);
-  Shot("tutorial" + std::to_string(++shots) + "_goals");
-  EXPECT_TRUE(goals.IsOpen());
+  PlayTheStage("tutorial");
   EXPECT_TRUE(std::filesystem::exists(data / "LevelScreenT0.png")) << "the stage was shot";
-  EXPECT_EQ(captions, told);
-  EXPECT_EQ(Caption(), "");
+}
+
+// Water and glass each get a stage of their own, right before the first
+// level that has them; the stage's own board shows the obstacle.
+TEST_F(FirstLevelTutorial, WaterAndGlassAreEachShownByAStageBeforeTheirFirstLevel) {
+  constexpr int kPond = 3;
+  struct Case {
+    int index;
+    const char* name;
+    bool water;
+  } cases[] = {{0, "water", true}, {1, "glass", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenFromTheMap(kPond, c.index);
+    const LevelDataPPtr stage = TheBoard().GetLevelDataP();
+    ASSERT_TRUE(stage && stage->GetTutorial());
+    EXPECT_EQ(bool(stage->GetWaterBoardData()), c.water);
+    EXPECT_EQ(bool(stage->GetGlassBoardData()), !c.water);
+    PlayTheStage(std::string("pond_") + c.name);
+    if (HasFatalFailure()) return;
+    const LevelDataPPtr level = TheBoard().GetLevelDataP();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->GetLevelNum(), stage->GetLevelNum()) << "the stage shares its level's number";
+    EXPECT_FALSE(level->GetTutorial());
+    EXPECT_EQ(bool(level->GetWaterBoardData()), c.water) << "the level it leads into has the obstacle too";
+    EXPECT_EQ(bool(level->GetGlassBoardData()), !c.water);
+  }
 }
 
 }  // namespace
