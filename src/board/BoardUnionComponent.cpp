@@ -28,11 +28,11 @@ BoardUnionComponent& BoardUnionComponent::Create(Node& parent, const CellArt& ar
   auto& backlight = backNode.AddComponent<SpriteRenderer>(art.Backlight);
   backlight.SetSortingOrder(-2);  // behind the halos and the dots
   backlight.SetEnabled(false);
-  // The lines draw over the dots and under the dots' marks.
+  // The lines run behind the dots, like a string through beads.
   Node& lineNode = node.CreateChild("ChainLine");
   Node& bandNode = node.CreateChild("RubberBand");
-  lineNode.SetLocalPosition({0, 0, -0.001f});
-  bandNode.SetLocalPosition({0, 0, -0.001f});
+  lineNode.SetLocalPosition({0, 0, 0.001f});
+  bandNode.SetLocalPosition({0, 0, 0.001f});
   auto& line = lineNode.AddComponent<LineRenderer>();
   auto& band = bandNode.AddComponent<LineRenderer>();
   return node.AddComponent<BoardUnionComponent>(line, band, backlight, settings);
