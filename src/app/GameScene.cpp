@@ -127,9 +127,9 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
   Node& gameView = root.CreateChild("Game");  // the play area, switched off between levels
   const auto art = CellArt::Make();
-  Board& board = Board::Create(gameView, art, scaler);
+  Board& board = Board::Create(gameView, art, scaler, std::move(settings.board));
   board.GetSoftTutorial().SetSettings(settings.softTutorial);
-  GUIIniter& gui = GUIIniter::Create(canvas, gameView, &scaler, &board);
+  GUIIniter& gui = GUIIniter::Create(canvas, gameView, &scaler, &board, std::move(settings.gui));
   PointsCalculator::Create(root, board, *art, gui.GetLevelView(), gui.GetWinView());
   PaintComponent& paint = board.GetPaintComponent();
   paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));

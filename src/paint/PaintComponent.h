@@ -134,6 +134,8 @@ class PaintComponent : public Component {
   const SpriteRenderer& GetLinear() const { return *_linear; }
   const Node& GetLeftBotAnchor() const { return *_leftBotAnchor; }
   const Node& GetRightTopAnchor() const { return *_rightTopAnchor; }
+  const ColorCurve& GetColorCurve() const { return _colorCurve; }
+  int GetMaxAnchorCount() const { return _maxAnchorCount; }
 
   float PictureScaler = 1;
   float hShift = 0;

@@ -1,5 +1,7 @@
 #include "ui/LoseView.h"
 
+#include <utility>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,10 +24,12 @@ constexpr float kCardH = 1240, kAddMovesRow = 190;
 
 }  // namespace
 
-LoseView& LoseView::Create(Node& parent) {
+LoseView& LoseView::Create(Node& parent, Settings settings) {
   using namespace UiStyle;
   Node& root = Fill(parent, "LoseView");
   LoseView& view = root.AddComponent<LoseView>();
+  view._limitMovesDescr = std::move(settings.limitMovesDescr);
+  view._noMoves = std::move(settings.noMoves);
   ui::Image& bg = root.AddComponent<ui::Image>();  // blocks taps to what lies under it
   bg.SetColor(kPaper);
   Node& safe = Fill(root, "SafeArea");

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/Font.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ScreensFixture.h"
+#include "ui/BoostFactoryUI.h"
 #include "ui/LoseView.h"
 
 namespace hl::test {
@@ -62,6 +64,36 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
     EXPECT_FALSE(buttons.empty()) << screen << ": nothing to tap";
     EXPECT_TRUE(Shot(Name(screen))) << screen << ": no frame drawn";
   }
+
+  // The picture area starts under everything of the play row and the board
+  // area ends over everything of the boost row, badges included; each area
+  // keeps a fair share of the screen, and a first level's cells are big
+  // enough for a thumb.
+  void CheckPlayAreas() {
+    auto extent = [](Node& root, bool lowest) {
+      float edge = lowest ? 1e9f : -1e9f;
+      root.Visit([&](Node& n) {
+        if (!n.IsActiveInHierarchy() || !n.GetComponent<ui::Graphic>()) return;
+        const Rect r = ui::RectTransform::Of(n).GetScreenRect();
+        edge = lowest ? std::min(edge, r.y) : std::max(edge, r.y + r.h);
+      });
+      return edge;
+    };
+    float playRow = 1e9f;
+    for (Node* n : {&Level().GetMoveInfoPanel().GetNode(), &Goals().GetNode(), Level().GetPointsText().GetNode().GetParent()})
+      playRow = std::min(playRow, extent(*n, true));
+    const float boosts = extent(Level().GetBoostFactoryUI().GetNode(), false);
+    const Vec3 c = scaler->GetPictureCenter();
+    const float pictureTop = camera->WorldToScreenPoint({c.x, c.y + scaler->GetPictureH() / 2, 0}).y;
+    const Vec3 b = scaler->GetBoardCenter();
+    const float boardBottom = camera->WorldToScreenPoint({b.x, b.y - scaler->GetBoardH() / 2, 0}).y;
+    EXPECT_LE(pictureTop, playRow) << "the picture reaches under the play row";
+    EXPECT_GE(boardBottom, boosts) << "the board reaches under the boost buttons";
+    const float h = float(Screen::Height());
+    EXPECT_GT(scaler->GetPictureH() / camera->UnitsPerPixel(), 0.28f * h) << "a small picture";
+    EXPECT_GT(scaler->GetBoardH() / camera->UnitsPerPixel(), 0.32f * h) << "a small board";
+    EXPECT_GE(board->GetOffset() * 2 / camera->UnitsPerPixel(), 0.06f * h) << "cells too small to touch";
+  }
 };
 
 TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
@@ -80,6 +112,7 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   Level().SetActiveSkipButton(true);
   Seconds(0.6f);
   CheckLayout("level");
+  CheckPlayAreas();
 
   Level().SetTopTutor("Join three dots of one colour");
   Level().SetBotTutor("Lift your finger to let them fly");
