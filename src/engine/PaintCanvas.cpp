@@ -13,6 +13,10 @@
 namespace hl {
 namespace {
 
+#if defined(__x86_64__)
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 // A brush's alpha times the colour's, sampled at a stamp's pixel size
 // (only its part on the canvas), with each row's extent. Stamps of one size
 // (a growing dot's points repaint in step) sample it once.
@@ -24,6 +28,9 @@ struct StampMask {
   int x0 = 0, y0 = 0;        // where the part kept starts in it
   int cols = 0, rows = 0;    // the part kept
   uint8_t alpha = 0;
+  // Rows are padded with weight 0, so the blend may run whole blocks past their end.
+  static constexpr int kPad = 7;
+  int Stride() const { return cols + kPad; }
   std::vector<uint8_t> weights;
   std::vector<std::pair<int, int>> extent;  // [first, last) on each row
 
@@ -33,23 +40,63 @@ struct StampMask {
   }
 };
 
+// One row of a mask from one brush row (alpha in each texel's top byte),
+// from the column on; the alpha of colour multiplies, rounded.
+void SampleRow(uint8_t* out, const uint32_t* brushRow, const int* column, uint32_t alpha, int from, int n) {
+  for (int x = from; x < n; ++x) {
+    const uint32_t t = (brushRow[column[x]] >> 24) * alpha + 128;
+    out[x] = uint8_t((t + (t >> 8)) >> 8);
+  }
+}
+
+#if defined(__x86_64__)
+// The same eight texels at a time with AVX2 gathers; returns how many it did.
+[[gnu::target("avx2")]] int SampleRowAvx2(uint8_t* out, const uint32_t* brushRow, const int* column, uint32_t alpha,
+                                          int n) {
+  const __m256i a = _mm256_set1_epi32(int(alpha)), half = _mm256_set1_epi32(128);
+  // Byte 0 of each word, four per 128-bit half.
+  const __m256i pick = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 8, 12, -1, -1,
+                                        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + x));
+    __m256i t = _mm256_srli_epi32(_mm256_i32gather_epi32(reinterpret_cast<const int*>(brushRow), at, 4), 24);
+    t = _mm256_add_epi32(_mm256_mullo_epi32(t, a), half);
+    t = _mm256_shuffle_epi8(_mm256_srli_epi32(_mm256_add_epi32(t, _mm256_srli_epi32(t, 8)), 8), pick);
+    const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(t), _mm256_extracti128_si256(t, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), bytes);
+  }
+  return x;
+}
+#endif
+
 void Sample(StampMask& m) {
   const std::shared_ptr<Texture> brush = m.brush.lock();
   const int bw = brush ? brush->Width() : 0, bh = brush ? brush->Height() : 0;
-  m.weights.resize(size_t(m.cols) * m.rows);
+  m.weights.assign(size_t(m.Stride()) * m.rows, 0);
   m.extent.resize(size_t(m.rows));
   static std::vector<int> column;  // the brush column each stamp column samples (nearest)
   column.resize(size_t(m.cols));
   for (int x = 0; x < m.cols; ++x) column[size_t(x)] = std::clamp(int((m.x0 + x + 0.5f) / m.w * bw), 0, std::max(bw - 1, 0));
+  int brushRow = -1;
   for (int y = 0; y < m.rows; ++y) {
     const float v = (m.y0 + y + 0.5f) / m.h;
-    uint8_t* out = m.weights.data() + size_t(y) * m.cols;
+    uint8_t* out = m.weights.data() + size_t(y) * m.Stride();
     if (brush) {
-      const Rgba8* row = brush->Pixels() + size_t(std::clamp(int(v * bh), 0, bh - 1)) * bw;
-      for (int x = 0; x < m.cols; ++x) {
-        const uint32_t t = row[column[size_t(x)]].a * uint32_t(m.alpha) + 128;
-        out[x] = uint8_t((t + (t >> 8)) >> 8);
+      const int from = std::clamp(int(v * bh), 0, bh - 1);
+      if (y > 0 && from == brushRow) {  // a stamp larger than its brush repeats rows
+        std::memcpy(out, out - m.Stride(), size_t(m.cols));
+        m.extent[size_t(y)] = m.extent[size_t(y - 1)];
+        continue;
       }
+      brushRow = from;
+      static_assert(sizeof(Rgba8) == 4);
+      const auto* texels = reinterpret_cast<const uint32_t*>(brush->Pixels()) + size_t(from) * bw;
+      int done = 0;
+#if defined(__x86_64__)
+      if (kHasAvx2) done = SampleRowAvx2(out, texels, column.data(), m.alpha, m.cols);
+#endif
+      SampleRow(out, texels, column.data(), m.alpha, done, m.cols);
     } else {  // no brush texture: a hard disc
       const float dy = v * 2 - 1;
       for (int x = 0; x < m.cols; ++x) {
@@ -139,7 +186,6 @@ void BlendPixels(uint8_t* dst, Rgba8 colour, const uint8_t* weights, const uint8
   return i;
 }
 
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 void Blend(uint8_t* dst, Rgba8 colour, const uint8_t* weights, const uint8_t* clip, bool keepAlpha, int n) {
@@ -279,10 +325,11 @@ void PaintCanvas::StampAt(const Brush& brush, Vec2 centre) {
     const int a = std::max(x0 + mf, cf), b = std::min(x0 + ml, cl);
     if (a >= b) continue;
     const size_t at = size_t(y) * w + a;
-    // Whole blocks of eight where the stamp has room: past its row's extent
+    // Whole blocks of eight where the canvas has room: past the row's extent
     // the weights are 0, and a weight of 0 changes nothing.
-    const int n = std::min(x1 - a, (b - a + 7) & ~7);
-    Blend(pixels + at * 4, col, mask.weights.data() + size_t(y - y0) * mask.cols + (a - x0), clip_.data() + at, keepAlpha_, n);
+    const int n = std::min(w - a, (b - a + 7) & ~7);
+    Blend(pixels + at * 4, col, mask.weights.data() + size_t(y - y0) * mask.Stride() + (a - x0), clip_.data() + at,
+          keepAlpha_, n);
   }
   target_->MarkDirty();
 }
