@@ -77,8 +77,7 @@ class LevelView : public BaseView {
   ui::Text* _pointsText = nullptr;
   BoostFactoryUI* _boostFactoryUI = nullptr;
   // The upper caption takes the play row's place while the row is hidden,
-  // else the seam of picture and board, which a tutorial's lifted picture
-  // leaves free.
+  // else it sits at the seam of picture and board, over the picture.
   void PlaceTopTutor();
 
   ui::Text* _topTutorText = nullptr;

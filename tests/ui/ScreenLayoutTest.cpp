@@ -65,7 +65,7 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
     EXPECT_TRUE(Shot(Name(screen))) << screen << ": no frame drawn";
   }
 
-  // The picture area starts under everything of the play row and the board
+  // The picture starts under everything of the play row and the board
   // area ends over everything of the boost row, badges included; each area
   // keeps a fair share of the screen, and a first level's cells are big
   // enough for a thumb.
@@ -83,8 +83,10 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
     for (Node* n : {&Level().GetMoveInfoPanel().GetNode(), &Goals().GetNode(), Level().GetPointsText().GetNode().GetParent()})
       playRow = std::min(playRow, extent(*n, true));
     const float boosts = extent(Level().GetBoostFactoryUI().GetNode(), false);
+    // At its tallest, and lifted as in a level with a tutorial.
     const Vec3 c = scaler->GetPictureCenter();
-    const float pictureTop = camera->WorldToScreenPoint({c.x, c.y + scaler->GetPictureH() / 2, 0}).y;
+    const float top = c.y + PaintComponent::kTutorialLift + PaintComponent::kPictureFit * scaler->GetPictureH() / 2;
+    const float pictureTop = camera->WorldToScreenPoint({c.x, top, 0}).y;
     const Vec3 b = scaler->GetBoardCenter();
     const float boardBottom = camera->WorldToScreenPoint({b.x, b.y - scaler->GetBoardH() / 2, 0}).y;
     EXPECT_LE(pictureTop, playRow) << "the picture reaches under the play row";
