@@ -120,6 +120,13 @@ TEST_F(Autoplay, ARunRepeatsWithItsSeedAndItsRecordingReplaysToTheSameEnd) {
                            << " " << state.at("saves");
 }
 
+TEST_F(Autoplay, APlayerWhoHasPlayedBeforeGoesOnFromTheGallery) {
+  ASSERT_EQ(Game("a", "--headless --autoplay --levels 1 --seed 7 --report " + Path("first.json")), 0) << err_;
+  ASSERT_EQ(Game("a", "--headless --autoplay --levels 1 --seed 7 --report " + Path("second.json")), 0) << err_;
+  EXPECT_EQ(Report("first.json")["levels"][0]["level"], 0);
+  EXPECT_EQ(Report("second.json")["levels"][0]["level"], 1);
+}
+
 TEST_F(Autoplay, PlaysThroughWinsAndLossesAndGivesUpALevelItNeverWins) {
   // The first level is won; the second asks for more dots than its one move
   // can take, so it is lost until the bot gives it up.
