@@ -18,6 +18,7 @@
 #include "flow/GameEntryPoint.h"
 #include "paint/PaintComponent.h"
 #include "ui/GUIIniter.h"
+#include "ui/GalleryView.h"
 #include "ui/LoadingView.h"
 #include "ui/LoseView.h"
 #include "ui/TaskView.h"
@@ -126,7 +127,7 @@ bool Bot::Act() {
         report_.SetContentFinished();
         return false;
       }
-      return Stop("the " + view + " view is open and the bot plays only levels");
+      return Stop("the " + view + " view is open and offers no level to play");
     }
   }
   if (now - idleSince_ > kMaxIdleSeconds)
@@ -144,6 +145,9 @@ bool Bot::TryView() {
     button = &gui.GetWinView().GetCompleteButton();
   } else if (view_ == "lose") {
     button = &gui.GetLoseView().GetRestartButton();
+  } else if (auto* gallery = dynamic_cast<const GalleryView*>(gui.GetGalleryView());
+             view_ == "gallery" && gallery && !GameEntryPoint::Instance->IsContentFinished()) {
+    button = &gallery->GetPlayButton();  // a player who has played before starts here
   }
   if (!button) return false;
   const std::optional<Vec2> at = TapPoint(*button);

@@ -1,8 +1,9 @@
 #pragma once
 // The autoplay bot: a player made of pointer events. Each frame it looks at
 // what the game shows, and when the player could act it presses, drags cell
-// by cell and lifts on the board, or taps the goal introduction and the
-// buttons of the win and lose views where they are drawn. It feeds the frame
+// by cell and lifts on the board, or taps the goal introduction, the
+// buttons of the win and lose views and the gallery's play button where they
+// are drawn. It feeds the frame
 // loop like any other input source, so a recording of its run replays
 // without it.
 #include <deque>

@@ -18,12 +18,12 @@ class RectTransform;
 
 // Where the markers sit on the level screen, in reference pixels of a
 // 1080 x 1920 screen inside its safe area: the picture starts under the
-// play row (moves, goals, points: down to 315 from the top) and the board
-// ends over the boost row's badges (up to 205 from the bottom). The board
-// takes the larger share, so an 8 x 8 board keeps cells near a hundred
-// pixels across.
+// play row (moves, goals, points: down to 315 from the top), with room for
+// a tutorial's lift of the picture, and the board ends over the boost row's
+// badges (up to 205 from the bottom). The board takes the larger share, so
+// an 8 x 8 board keeps cells near a hundred pixels across.
 struct MarkerLayout {
-  float top = 318;          // from the top edge down
+  float top = 344;          // from the top edge down
   float bottom = 210;       // from the bottom edge up
   float middle = -20;       // from the centre up: the seam of picture and board
   float pictureSide = 70;   // the picture's margin at either side

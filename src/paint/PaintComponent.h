@@ -33,6 +33,10 @@ class WinViewAnimator;
 
 class PaintComponent : public Component {
  public:
+  // The picture fills this share of its area, and a level with a tutorial
+  // lifts it this far (world units), making room for the captions.
+  static constexpr float kPictureFit = 0.93f, kTutorialLift = 0.35f;
+
   // The values set when the scene is built.
   struct Settings {
     ColorCurve colorCurve;

@@ -1,5 +1,9 @@
 #include "ui/LevelView.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "engine/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,9 +19,24 @@ namespace hl {
 namespace {
 
 constexpr float kPlayRowY = -240;  // the centre of the moves, goals and points, from the top
-// The tutorial caption's card in the play row's place, a little higher to
-// clear the top of a tutorial's lifted picture; two lines of text fit it.
-constexpr float kCaptionRowY = -222, kCaptionH = 124, kCaption = 40;
+// The tutorial caption's card: in the play row's place, a little higher to
+// clear the top of a tutorial's lifted picture; or standing on the seam of
+// picture and board, over the picture's lower edge, where it covers no cell.
+// Two lines fit it.
+constexpr float kCaptionRowY = -222;
+constexpr float kCaptionW = 980, kCaptionH = 112, kCaptionInset = 10, kCaption = 38;
+
+// The width to wrap a caption at: all of `width` for one line, else just
+// enough for the split into two even lines, so no word is left alone on the
+// second (a little spare for the sizes text is drawn at).
+float EvenWrapWidth(const std::string& text, float width) {
+  auto w = [](std::string_view s) { return Font::Measure(s, int(kCaption)).x; };
+  if (w(text) <= width) return width;
+  float best = width;
+  for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+    best = std::min(best, std::max(w(std::string_view(text).substr(0, i)), w(std::string_view(text).substr(i + 1))));
+  return std::min(width, best * 1.04f + 4);
+}
 
 }  // namespace
 
@@ -49,10 +68,10 @@ LevelView& LevelView::Create(Node& parent, const MarkerLayout& markers, MoveInfo
 
   view._boostFactoryUI = &BoostFactoryUI::Create(safe);
 
-  // Tutorial captions: a card over the board (placed as it shows), and a line under it.
-  view._topTutorGO = &Box(safe, "TopTutor", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {980, kCaptionH});
+  // Tutorial captions: a card placed as it shows (PlaceTopTutor), and a line under the board.
+  view._topTutorGO = &Box(safe, "TopTutor", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kCaptionW, kCaptionH});
   Card(*view._topTutorGO, kCard.WithAlpha(0.94f));
-  view._topTutorText = &Label(Fill(*view._topTutorGO, "Text", 14), "", kCaption, kInk);
+  view._topTutorText = &Label(Fill(*view._topTutorGO, "Text", kCaptionInset), "", kCaption, kInk);
   view._topTutorText->SetWrap(true);
   view._topTutorGO->SetActive(false);
   view._seam = markers.middle;
@@ -70,7 +89,11 @@ Color LevelView::GetLevelTextColor() const { return _levelNum->GetColor(); }
 
 void LevelView::SetTopTutor(const std::string& descript) {
   _topTutorGO->SetActive(!descript.empty());
-  if (!descript.empty()) _topTutorText->SetText(descript);
+  if (!descript.empty()) {
+    _topTutorText->SetText(descript);
+    const float inner = kCaptionW - 2 * kCaptionInset;
+    ui::RectTransform::Of(_topTutorText->GetNode()).SetSizeDelta({EvenWrapWidth(descript, inner) - kCaptionW, -2 * kCaptionInset});
+  }
   PlaceTopTutor();
 }
 
@@ -78,7 +101,7 @@ void LevelView::PlaceTopTutor() {
   ui::RectTransform& rt = ui::RectTransform::Of(*_topTutorGO);
   if (_playRowShown) {
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt.SetAnchoredPosition({0, _seam});
+    rt.SetAnchoredPosition({0, _seam + kCaptionH / 2});
   } else {
     rt.SetAnchors({0.5f, 1}, {0.5f, 1});
     rt.SetAnchoredPosition({0, kCaptionRowY});

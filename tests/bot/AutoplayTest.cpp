@@ -116,8 +116,16 @@ TEST_F(Autoplay, ARunRepeatsWithItsSeedAndItsRecordingReplaysToTheSameEnd) {
   EXPECT_EQ(Files("c"), Files("a"));
 
   const std::string hash = std::to_string(Fnv(state.at("board") + state.at("picture") + state.at("saves")));
-  EXPECT_EQ(hash, kGolden) << "the replayed run ends elsewhere: " << state.at("board") << " " << state.at("picture")
-                           << " " << state.at("saves");
+  EXPECT_EQ(hash, kGolden) << "the replayed run ends elsewhere (board " << state.at("board") << ", picture "
+                           << state.at("picture") << ", saves " << state.at("saves")
+                           << "): if the game was meant to change, kGolden becomes " << hash << ", said in the commit";
+}
+
+TEST_F(Autoplay, APlayerWhoHasPlayedBeforeGoesOnFromTheGallery) {
+  ASSERT_EQ(Game("a", "--headless --autoplay --levels 1 --seed 7 --report " + Path("first.json")), 0) << err_;
+  ASSERT_EQ(Game("a", "--headless --autoplay --levels 1 --seed 7 --report " + Path("second.json")), 0) << err_;
+  EXPECT_EQ(Report("first.json")["levels"][0]["level"], 0);
+  EXPECT_EQ(Report("second.json")["levels"][0]["level"], 1);
 }
 
 TEST_F(Autoplay, PlaysThroughWinsAndLossesAndGivesUpALevelItNeverWins) {
