@@ -1,6 +1,5 @@
 #include "engine/DrawList.h"
 
-
 namespace hl {
 
 void DrawList::Clear() {
