@@ -5,6 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace hl {
 namespace {
 
@@ -57,26 +61,70 @@ inline uint32_t Over(uint32_t p, uint32_t d) {
   return ((p & kLanes) + Div255((d & kLanes) * ia)) | (((p >> 8) & kLanes) + Div255(((d >> 8) & kLanes) * ia)) << 8;
 }
 
-// One row, texel for pixel, straight-alpha texels: a single rounding per channel.
-[[gnu::target_clones("avx2", "default")]] void CopyRow(uint32_t* __restrict dst, const uint32_t* __restrict src, int n) {
-  for (int i = 0; i < n; ++i) {
+// One row, texel for pixel, from `from` on: straight-alpha texels tinted,
+// then blended with a single rounding per channel.
+void CopyRow(uint32_t* dst, const uint32_t* src, int from, int n, Rgba8 t) {
+  for (int i = from; i < n; ++i) {
     const uint32_t s = src[i], d = dst[i];
-    const uint32_t a = s >> 24, ia = 255 - a;
-    const uint32_t br = ((s >> 16) & 0xFFu) | (s & 0xFFu) << 16;
-    const uint32_t g1 = ((s >> 8) & 0xFFu) | 0x00FF0000u;  // alpha comes out a + target alpha x (1 - a)
+    const uint32_t a = Scale255(s >> 24, t.a), ia = 255 - a;
+    const uint32_t br = Scale255((s >> 16) & 0xFFu, t.b) | Scale255(s & 0xFFu, t.r) << 16;
+    const uint32_t g1 = Scale255((s >> 8) & 0xFFu, t.g) | 0x00FF0000u;  // alpha comes out a + target alpha x (1 - a)
     dst[i] = Div255(br * a + (d & kLanes) * ia) | Div255(g1 * a + ((d >> 8) & kLanes) * ia) << 8;
   }
 }
 
-[[gnu::target_clones("avx2", "default")]] void CopyRowTinted(uint32_t* __restrict dst, const uint32_t* __restrict src,
-                                                            int n, Rgba8 t) {
-  for (int i = 0; i < n; ++i) {
-    const uint32_t s = src[i], d = dst[i];
-    const uint32_t a = Scale255(s >> 24, t.a), ia = 255 - a;
-    const uint32_t br = Scale255((s >> 16) & 0xFFu, t.b) | Scale255(s & 0xFFu, t.r) << 16;
-    const uint32_t g1 = Scale255((s >> 8) & 0xFFu, t.g) | 0x00FF0000u;
-    dst[i] = Div255(br * a + (d & kLanes) * ia) | Div255(g1 * a + ((d >> 8) & kLanes) * ia) << 8;
+#if defined(__x86_64__)
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+
+// v x k / 255 rounded, on sixteen 16-bit channels: (v k + 128) x 257 / 65536.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Scale255x16(__m256i v, __m256i k) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(v, k), _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// Two pixels a 128-bit half, as 16-bit channels in the target's order.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Over16(__m256i s, __m256i d, __m256i tint, bool tinted) {
+  if (tinted) s = Scale255x16(s, tint);
+  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);  // each pixel's alpha, four times
+  const __m256i c = _mm256_blend_epi16(s, _mm256_set1_epi16(255), 0x88);           // its colour, and 255 for alpha
+  const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(c, a),
+                                     _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+  return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// The same eight pixels at a time; returns how many it did. Clear runs are
+// skipped, opaque ones untinted are copied.
+[[gnu::target("avx2")]] int CopyRowAvx2(uint32_t* dst, const uint32_t* src, int n, Rgba8 t) {
+  const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4, 7, 10,
+                                         9, 8, 11, 14, 13, 12, 15);
+  const __m256i alphas = _mm256_set1_epi32(int(0xFF000000u)), zero = _mm256_setzero_si256();
+  const bool tinted = t != Rgba8{255, 255, 255, 255};
+  const __m256i tint = _mm256_setr_epi16(t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i a = _mm256_and_si256(s, alphas);
+    if (_mm256_testz_si256(a, a)) continue;
+    auto* p = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i sw = _mm256_shuffle_epi8(s, order);
+    if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphas)) == -1) {
+      _mm256_storeu_si256(p, sw);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(p);
+    const __m256i lo = Over16(_mm256_unpacklo_epi8(sw, zero), _mm256_unpacklo_epi8(d, zero), tint, tinted);
+    const __m256i hi = Over16(_mm256_unpackhi_epi8(sw, zero), _mm256_unpackhi_epi8(d, zero), tint, tinted);
+    _mm256_storeu_si256(p, _mm256_packus_epi16(lo, hi));
   }
+  return i;
+}
+#endif
+
+void Copy(uint32_t* dst, const uint32_t* src, int n, Rgba8 tint) {
+  int done = 0;
+#if defined(__x86_64__)
+  if (kHasAvx2) done = CopyRowAvx2(dst, src, n, tint);
+#endif
+  CopyRow(dst, src, done, n, tint);
 }
 
 // Premultiplied source rows blended down into one row of texels.
@@ -178,8 +226,7 @@ bool SoftwareCompositor::DrawQuad(const PixelBuffer& target, const PixelRect& cl
     for (int y = y0; y < y1; ++y) {
       uint32_t* dst = target.pixels + size_t(y) * target.stride + x0;
       const uint32_t* src = texels + size_t(sv + y - py) * texW + su + (x0 - px);
-      if (color == Rgba8{255, 255, 255, 255}) CopyRow(dst, src, x1 - x0);
-      else CopyRowTinted(dst, src, x1 - x0, color);
+      Copy(dst, src, x1 - x0, color);
     }
     return true;
   }

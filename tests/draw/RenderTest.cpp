@@ -299,3 +299,28 @@ TEST(Render, ChangedRectanglesUploadLikeWholeTextures) {
   SDL_FreeSurface(kept);
   SDL_FreeSurface(fresh);
 }
+
+// A quad 1:1 with its texture blends each texel, tinted, over the frame by
+// one formula, whether the pixel falls in a run of eight or in a row's tail.
+TEST(Render, WholePixelQuadsBlendEachTexelByTheFormula) {
+  test::CameraScene s(0.5f);  // 100 pixels a unit
+  const Rgba8 bg{40, 90, 160, 255}, tint{230, 128, 64, 200};
+  s.camera->SetBackgroundColor(bg.ToColor());
+  auto tex = std::make_shared<Texture>(13, 3);  // eight pixels and a tail of five on each row
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 13; ++x) tex->SetPixel(x, y, {uint8_t(x * 19), uint8_t(250 - x * 7), uint8_t(y * 100), uint8_t(x * 21 + y * 5)});
+  Node& n = s.scene.Root().CreateChild("strip");
+  n.AddComponent<SpriteRenderer>(MakeSprite(tex, {0, 0})).SetColor(tint.ToColor());
+  RenderTarget target(100, 100);
+  target.DrawScene(s.scene, s.camera);
+  const TexturePtr shot = target.ReadPixels(50, 47, 13, 3);  // its bottom-left corner on the centre
+  auto div = [](int v) { return (v + 127) / 255; };
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 13; ++x) {
+      const Rgba8 t = tex->GetPixel(x, y);
+      const int a = div(t.a * tint.a);
+      auto mix = [&](int c, int k, int d) { return uint8_t(div(div(c * k) * a + d * (255 - a))); };
+      const Rgba8 want{mix(t.r, tint.r, bg.r), mix(t.g, tint.g, bg.g), mix(t.b, tint.b, bg.b), 255};
+      EXPECT_EQ(shot->GetPixel(x, y), want) << x << "," << y;
+    }
+}
