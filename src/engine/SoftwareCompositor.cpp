@@ -81,11 +81,39 @@ const bool kHasAvx2 = __builtin_cpu_supports("avx2");
   return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(v, k), _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-// Two pixels a 128-bit half, as 16-bit channels in the target's order.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Over16(__m256i s, __m256i d, __m256i tint, bool tinted) {
+// p x (256 - f) + q x f, over 256, rounded, on 16-bit channels.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Lerp16(__m256i p, __m256i q, __m256i f) {
+  const __m256i g = _mm256_sub_epi16(_mm256_set1_epi16(256), f);
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(p, g), _mm256_mullo_epi16(q, f)), _mm256_set1_epi16(128)), 8);
+}
+
+// Each pixel's alpha (its fourth channel) in all four of its 16-bit channels.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Alpha16(__m256i v) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, 0xFF), 0xFF);
+}
+
+// Straight texels (16-bit, target order) premultiplied, alpha kept.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Premultiply16(__m256i v) {
+  return _mm256_blend_epi16(Scale255x16(v, Alpha16(v)), v, 0x88);
+}
+
+// Texels (red lowest) in the target's order (blue lowest).
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i ToTargetOrder(__m256i v) {
+  return _mm256_shuffle_epi8(v, _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5,
+                                                 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
+}
+
+// Two pixels a 128-bit half, as 16-bit channels: target = premultiplied c + target x (1 - c's alpha).
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Over16(__m256i c, __m256i d) {
+  return _mm256_add_epi16(c, Scale255x16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), Alpha16(c))));
+}
+
+// The same for straight texels, tinted first, with a single rounding.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Blend16(__m256i s, __m256i d, __m256i tint, bool tinted) {
   if (tinted) s = Scale255x16(s, tint);
-  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);  // each pixel's alpha, four times
-  const __m256i c = _mm256_blend_epi16(s, _mm256_set1_epi16(255), 0x88);           // its colour, and 255 for alpha
+  const __m256i a = Alpha16(s);
+  const __m256i c = _mm256_blend_epi16(s, _mm256_set1_epi16(255), 0x88);  // its colour, and 255 for alpha
   const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(c, a),
                                      _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
   return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
@@ -94,8 +122,6 @@ const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 // The same eight pixels at a time; returns how many it did. Clear runs are
 // skipped, opaque ones untinted are copied.
 [[gnu::target("avx2")]] int CopyRowAvx2(uint32_t* dst, const uint32_t* src, int n, Rgba8 t) {
-  const __m256i order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4, 7, 10,
-                                         9, 8, 11, 14, 13, 12, 15);
   const __m256i alphas = _mm256_set1_epi32(int(0xFF000000u)), zero = _mm256_setzero_si256();
   const bool tinted = t != Rgba8{255, 255, 255, 255};
   const __m256i tint = _mm256_setr_epi16(t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a);
@@ -105,14 +131,14 @@ const bool kHasAvx2 = __builtin_cpu_supports("avx2");
     const __m256i a = _mm256_and_si256(s, alphas);
     if (_mm256_testz_si256(a, a)) continue;
     auto* p = reinterpret_cast<__m256i*>(dst + i);
-    const __m256i sw = _mm256_shuffle_epi8(s, order);
+    const __m256i sw = ToTargetOrder(s);
     if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphas)) == -1) {
       _mm256_storeu_si256(p, sw);
       continue;
     }
     const __m256i d = _mm256_loadu_si256(p);
-    const __m256i lo = Over16(_mm256_unpacklo_epi8(sw, zero), _mm256_unpacklo_epi8(d, zero), tint, tinted);
-    const __m256i hi = Over16(_mm256_unpackhi_epi8(sw, zero), _mm256_unpackhi_epi8(d, zero), tint, tinted);
+    const __m256i lo = Blend16(_mm256_unpacklo_epi8(sw, zero), _mm256_unpacklo_epi8(d, zero), tint, tinted);
+    const __m256i hi = Blend16(_mm256_unpackhi_epi8(sw, zero), _mm256_unpackhi_epi8(d, zero), tint, tinted);
     _mm256_storeu_si256(p, _mm256_packus_epi16(lo, hi));
   }
   return i;
@@ -127,26 +153,67 @@ void Copy(uint32_t* dst, const uint32_t* src, int n, Rgba8 tint) {
   CopyRow(dst, src, done, n, tint);
 }
 
-// Premultiplied source rows blended down into one row of texels.
-[[gnu::target_clones("avx2", "default")]] void LerpRows(uint32_t* __restrict out, const uint32_t* __restrict top,
-                                                       const uint32_t* __restrict bottom, uint32_t f, int n) {
-  for (int i = 0; i < n; ++i) out[i] = Lerp(Premultiply(top[i]), Premultiply(bottom[i]), f);
+// Premultiplied source rows blended down into one row of texels, from `from` on.
+void LerpRows(uint32_t* out, const uint32_t* top, const uint32_t* bottom, uint32_t f, int from, int n) {
+  for (int i = from; i < n; ++i) out[i] = Lerp(Premultiply(top[i]), Premultiply(bottom[i]), f);
 }
 
-[[gnu::target_clones("avx2", "default")]] void SampleRow(uint32_t* __restrict dst, const uint32_t* __restrict row,
-                                                        const int* __restrict i0, const int* __restrict i1,
-                                                        const uint32_t* __restrict f, int n, Tint t) {
-  if (t.white) {
-    for (int i = 0; i < n; ++i) dst[i] = Over(Lerp(row[i0[i]], row[i1[i]], f[i]), dst[i]);
-    return;
-  }
-  for (int i = 0; i < n; ++i) {
-    const uint32_t p = Lerp(row[i0[i]], row[i1[i]], f[i]);
-    const uint32_t q = Scale255(p & 0xFFu, t.b) | Scale255((p >> 8) & 0xFFu, t.g) << 8 |
-                       Scale255((p >> 16) & 0xFFu, t.r) << 16 | Scale255(p >> 24, t.a) << 24;
-    dst[i] = Over(q, dst[i]);
+// Target pixels from that row, each between two of its texels, tinted and blended.
+void SampleRow(uint32_t* dst, const uint32_t* row, const int* i0, const int* i1, const uint32_t* f, int from, int n,
+               Tint t) {
+  for (int i = from; i < n; ++i) {
+    uint32_t p = Lerp(row[i0[i]], row[i1[i]], f[i]);
+    if (!t.white)
+      p = Scale255(p & 0xFFu, t.b) | Scale255((p >> 8) & 0xFFu, t.g) << 8 | Scale255((p >> 16) & 0xFFu, t.r) << 16 |
+          Scale255(p >> 24, t.a) << 24;
+    dst[i] = Over(p, dst[i]);
   }
 }
+
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] int LerpRowsAvx2(uint32_t* out, const uint32_t* top, const uint32_t* bottom, uint32_t f, int n) {
+  const __m256i zero = _mm256_setzero_si256(), w = _mm256_set1_epi16(int16_t(f));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i t = ToTargetOrder(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i)));
+    const __m256i b = ToTargetOrder(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i)));
+    const __m256i lo = Lerp16(Premultiply16(_mm256_unpacklo_epi8(t, zero)), Premultiply16(_mm256_unpacklo_epi8(b, zero)), w);
+    const __m256i hi = Lerp16(Premultiply16(_mm256_unpackhi_epi8(t, zero)), Premultiply16(_mm256_unpackhi_epi8(b, zero)), w);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+
+[[gnu::target("avx2")]] int SampleRowAvx2(uint32_t* dst, const uint32_t* row, const int* i0, const int* i1,
+                                          const uint32_t* f, int n, Tint t) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i tint = _mm256_setr_epi16(int16_t(t.b), int16_t(t.g), int16_t(t.r), int16_t(t.a), int16_t(t.b),
+                                         int16_t(t.g), int16_t(t.r), int16_t(t.a), int16_t(t.b), int16_t(t.g),
+                                         int16_t(t.r), int16_t(t.a), int16_t(t.b), int16_t(t.g), int16_t(t.r),
+                                         int16_t(t.a));
+  // A pixel's weight (the low half of its word) into its four channels, for the unpacked halves.
+  const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5,
+                                            4, 5, 4, 5, 4, 5);
+  const __m256i spreadHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8,
+                                            9, 12, 13, 12, 13, 12, 13, 12, 13);
+  auto* base = reinterpret_cast<const int*>(row);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i p = _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(i0 + i)), 4);
+    const __m256i q = _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(i1 + i)), 4);
+    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + i));
+    auto* out = reinterpret_cast<__m256i*>(dst + i);
+    const __m256i d = _mm256_loadu_si256(out);
+    __m256i lo = Lerp16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(q, zero), _mm256_shuffle_epi8(w, spreadLo));
+    __m256i hi = Lerp16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(q, zero), _mm256_shuffle_epi8(w, spreadHi));
+    if (!t.white) lo = Scale255x16(lo, tint), hi = Scale255x16(hi, tint);
+    lo = Over16(lo, _mm256_unpacklo_epi8(d, zero));
+    hi = Over16(hi, _mm256_unpackhi_epi8(d, zero));
+    _mm256_storeu_si256(out, _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+#endif
 
 [[gnu::target_clones("avx2", "default")]] void SolidRow(uint32_t* __restrict dst, uint32_t p, int n) {
   for (int i = 0; i < n; ++i) dst[i] = Over(p, dst[i]);
@@ -254,10 +321,18 @@ bool SoftwareCompositor::DrawQuad(const PixelBuffer& target, const PixelRect& cl
   const Tint tint(color);
   for (int y = y0; y < y1; ++y) {
     const size_t k = size_t(y - y0);
-    LerpRows(line.data(), texels + size_t(row0[k]) * texW + first, texels + size_t(row1[k]) * texW + first, rowW[k],
-             int(line.size()));
-    SampleRow(target.pixels + size_t(y) * target.stride + x0, line.data(), col0.data(), col1.data(), colW.data(),
-              x1 - x0, tint);
+    const uint32_t* top = texels + size_t(row0[k]) * texW + first;
+    const uint32_t* bottom = texels + size_t(row1[k]) * texW + first;
+    uint32_t* dst = target.pixels + size_t(y) * target.stride + x0;
+    int lerped = 0, sampled = 0;
+#if defined(__x86_64__)
+    if (kHasAvx2) lerped = LerpRowsAvx2(line.data(), top, bottom, rowW[k], int(line.size()));
+#endif
+    LerpRows(line.data(), top, bottom, rowW[k], lerped, int(line.size()));
+#if defined(__x86_64__)
+    if (kHasAvx2) sampled = SampleRowAvx2(dst, line.data(), col0.data(), col1.data(), colW.data(), x1 - x0, tint);
+#endif
+    SampleRow(dst, line.data(), col0.data(), col1.data(), colW.data(), sampled, x1 - x0, tint);
   }
   return true;
 }
