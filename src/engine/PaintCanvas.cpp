@@ -331,7 +331,7 @@ void PaintCanvas::StampAt(const Brush& brush, Vec2 centre) {
     Blend(pixels + at * 4, col, mask.weights.data() + size_t(y - y0) * mask.Stride() + (a - x0), clip_.data() + at,
           keepAlpha_, n);
   }
-  target_->MarkDirty();
+  target_->MarkDirty({x0, y0, x1 - x0, y1 - y0});
 }
 
 }  // namespace hl

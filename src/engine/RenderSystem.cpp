@@ -48,12 +48,16 @@ struct GpuTexture {
 // Clear pixels carry no colour (black): filtered scaling mixes that black into
 // a shape's edge as a dark fringe. The upload gives the clear pixels within
 // two of a coloured one that colour (they stay clear), so edges blend cleanly
-// down to half size.
-const void* BleedEdges(const Texture& t) {
+// down to half size. A pixel's result depends only on the pixels within two
+// of it, so an area is worked out from a window two pixels larger. Returns
+// the area's first pixel; rows are `pitch` bytes apart.
+const void* BleedEdges(const Texture& t, const PixelRect& area, int& pitch) {
   static std::vector<Rgba8> copy;
   static std::vector<uint8_t> coloured;
-  const int w = t.Width(), h = t.Height();
-  copy.assign(t.Pixels(), t.Pixels() + size_t(w) * h);
+  const int x0 = std::max(area.x - 2, 0), y0 = std::max(area.y - 2, 0);
+  const int w = std::min(area.x + area.w + 2, t.Width()) - x0, h = std::min(area.y + area.h + 2, t.Height()) - y0;
+  copy.resize(size_t(w) * h);
+  for (int y = 0; y < h; ++y) std::copy_n(t.Pixels() + size_t(y0 + y) * t.Width() + x0, w, copy.data() + size_t(y) * w);
   coloured.resize(copy.size());
   for (size_t i = 0; i < copy.size(); ++i) coloured[i] = copy[i].a != 0;
   for (int pass = 1; pass <= 2; ++pass) {
@@ -73,7 +77,8 @@ const void* BleedEdges(const Texture& t) {
         coloured[i] = uint8_t(pass + 1);
       }
   }
-  return copy.data();
+  pitch = w * 4;
+  return copy.data() + size_t(area.y - y0) * w + (area.x - x0);
 }
 
 SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& t) {
@@ -93,7 +98,15 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& t) {
     t.gpu = gpu;
   }
   if (gpu->version != t.Version()) {
-    SDL_UpdateTexture(gpu->texture, nullptr, BleedEdges(t), t.Width() * 4);
+    // Only what changed, and the two pixels around it that its colours bleed into.
+    const PixelRect c = t.ChangedSince(gpu->version);
+    if (!c.Empty()) {
+      const PixelRect area = PixelRect{c.x - 2, c.y - 2, c.w + 4, c.h + 4}.Intersect({0, 0, t.Width(), t.Height()});
+      int pitch = 0;
+      const void* pixels = BleedEdges(t, area, pitch);
+      const SDL_Rect r{area.x, area.y, area.w, area.h};
+      SDL_UpdateTexture(gpu->texture, &r, pixels, pitch);
+    }
     gpu->version = t.Version();
     t.ClearDirty();
   }

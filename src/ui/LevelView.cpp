@@ -20,9 +20,10 @@ namespace {
 
 constexpr float kPlayRowY = -240;  // the centre of the moves, goals and points, from the top
 // The tutorial caption's card: in the play row's place, a little higher to
-// clear the top of a tutorial's lifted picture; or over the picture's lower
-// edge, just above the seam, where it never covers a dot. Two lines fit it.
-constexpr float kCaptionRowY = -222, kCaptionOverSeam = 40;
+// clear the top of a tutorial's lifted picture; or standing on the seam of
+// picture and board, over the picture's lower edge, where it covers no cell.
+// Two lines fit it.
+constexpr float kCaptionRowY = -222;
 constexpr float kCaptionW = 980, kCaptionH = 112, kCaptionInset = 10, kCaption = 38;
 
 // The width to wrap a caption at: all of `width` for one line, else just
@@ -67,7 +68,7 @@ LevelView& LevelView::Create(Node& parent, const MarkerLayout& markers, MoveInfo
 
   view._boostFactoryUI = &BoostFactoryUI::Create(safe);
 
-  // Tutorial captions: a card over the board (placed as it shows), and a line under it.
+  // Tutorial captions: a card placed as it shows (PlaceTopTutor), and a line under the board.
   view._topTutorGO = &Box(safe, "TopTutor", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kCaptionW, kCaptionH});
   Card(*view._topTutorGO, kCard.WithAlpha(0.94f));
   view._topTutorText = &Label(Fill(*view._topTutorGO, "Text", kCaptionInset), "", kCaption, kInk);
@@ -100,7 +101,7 @@ void LevelView::PlaceTopTutor() {
   ui::RectTransform& rt = ui::RectTransform::Of(*_topTutorGO);
   if (_playRowShown) {
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt.SetAnchoredPosition({0, _seam + kCaptionOverSeam});
+    rt.SetAnchoredPosition({0, _seam + kCaptionH / 2});
   } else {
     rt.SetAnchors({0.5f, 1}, {0.5f, 1});
     rt.SetAnchoredPosition({0, kCaptionRowY});

@@ -67,6 +67,10 @@ class LevelView : public BaseView {
   void Skip();
 
  private:
+  // The upper caption takes the play row's place while the row is hidden,
+  // else it sits at the seam of picture and board, over the picture.
+  void PlaceTopTutor();
+
   ColorInfoPanel* _colorInfoPanel = nullptr;
   MoveInfoPanel* _moveInfoPanel = nullptr;
   ui::Button* _restartButton = nullptr;
@@ -76,10 +80,6 @@ class LevelView : public BaseView {
   Node* _pointPanel = nullptr;
   ui::Text* _pointsText = nullptr;
   BoostFactoryUI* _boostFactoryUI = nullptr;
-  // The upper caption takes the play row's place while the row is hidden,
-  // else it sits at the seam of picture and board, over the picture.
-  void PlaceTopTutor();
-
   ui::Text* _topTutorText = nullptr;
   Node* _topTutorGO = nullptr;
   float _seam = 0;

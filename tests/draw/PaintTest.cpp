@@ -2,6 +2,7 @@
 
 #include "DrawFixtures.h"
 #include "engine/PaintCanvas.h"
+#include "engine/Shapes.h"
 
 using namespace hl;
 
@@ -168,5 +169,22 @@ TEST(PaintCanvas, StampBlendsEachPixelByItsBrushTexel) {
           ASSERT_EQ(canvas.GetTexture()->GetPixel(x, y), want) << property << " brush " << seed << " at " << x << "," << y;
         }
     }
+  }
+}
+
+// The dissolve composite rebuilds only where the guide changed since it was
+// last drawn; it must still match one built from scratch.
+TEST(PaintCanvas, DissolveCompositeFollowsEachStamp) {
+  PartScene s(Shader::kDissolve);
+  s.renderer->GetMaterial().SetColor({0.9f, 0.8f, 0.7f, 1});
+  auto& canvas = s.node->AddComponent<PaintCanvas>();
+  ASSERT_TRUE(canvas.Init(Shader::kDissolveGuide));
+  const Brush soft{Shapes::DiscBrush(32, 1, 1, true), 0.3f, Color::Black()};
+  for (Vec3 at : {Vec3{-0.3f, 0.2f, 0}, Vec3{-0.1f, -0.3f, 0}, Vec3{0.2f, 0.1f, 0}, Vec3{-0.3f, 0.25f, 0}}) {
+    canvas.Paint(soft, at);
+    const Texture* drawn = s.renderer->GetMaterial().GetDrawTexture();
+    Material fresh(s.renderer->GetMaterial());  // a copy builds its own composite, whole
+    const Texture* whole = fresh.GetDrawTexture();
+    ASSERT_TRUE(std::equal(drawn->Pixels(), drawn->Pixels() + 100 * 100, whole->Pixels())) << at.x << "," << at.y;
   }
 }

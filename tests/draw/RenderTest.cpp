@@ -261,3 +261,41 @@ TEST(Render, OwnQuadDrawingMatchesSdls) {
           << (shot == ours ? "ours " : "SDL's ") << p.x << "," << p.y;
     }
 }
+
+// A GPU copy (here a plain SDL software renderer's) takes only the changed
+// rectangle of a texture, its edge colours bled around it; the frame must be
+// the one a whole upload gives.
+TEST(Render, ChangedRectanglesUploadLikeWholeTextures) {
+  test::CameraScene s(1.5f);  // 50 pixels a unit: the 200-pixel texture drawn at half size
+  auto tex = std::make_shared<Texture>(200, 200);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x)
+      if ((x / 20 + y / 20) % 2) tex->SetPixel(x, y, {uint8_t(x), uint8_t(y), 200, 255});
+  s.scene.Root().CreateChild("checks").AddComponent<SpriteRenderer>(MakeSprite(tex));
+  auto frame = [&](SDL_Renderer* renderer) {
+    RenderSystem::Draw(renderer, s.scene, s.camera, 150, 150);
+    auto out = std::make_shared<Texture>(150, 150);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->Pixels(), 150 * 4);
+    return out;
+  };
+  auto renderer = [](SDL_Surface* surface) { return SDL_CreateSoftwareRenderer(surface); };
+  SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, 150, 150, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* keeps = renderer(kept);
+  frame(keeps);
+  // Paint a clear hole and a coloured patch, as stamps would, and say where.
+  for (int y = 50; y < 70; ++y)
+    for (int x = 30; x < 75; ++x) tex->Pixels()[y * 200 + x] = x < 50 ? Rgba8{} : Rgba8{255, 0, 0, 255};
+  tex->MarkDirty({30, 50, 45, 20});
+  const TexturePtr partial = frame(keeps);
+  SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, 150, 150, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* whole = renderer(fresh);
+  const TexturePtr full = frame(whole);
+  EXPECT_TRUE(std::equal(partial->Pixels(), partial->Pixels() + 150 * 150, full->Pixels()));
+  EXPECT_EQ(partial->GetPixel(56, 55), (Rgba8{255, 0, 0, 255}));  // the patch
+  for (SDL_Renderer* r : {keeps, whole}) {
+    RenderSystem::ForgetRenderer(r);
+    SDL_DestroyRenderer(r);
+  }
+  SDL_FreeSurface(kept);
+  SDL_FreeSurface(fresh);
+}

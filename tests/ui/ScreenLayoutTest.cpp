@@ -96,6 +96,23 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
     EXPECT_GT(scaler->GetBoardH() / camera->UnitsPerPixel(), 0.32f * h) << "a small board";
     EXPECT_GE(board->GetOffset() * 2 / camera->UnitsPerPixel(), 0.06f * h) << "cells too small to touch";
   }
+
+  // A tutorial's upper caption covers neither a cell of the board nor, while
+  // the play row is hidden, the lifted picture; shown, the row stays clear.
+  void CheckTopCaption() {
+    const Rect card = ui::RectTransform::Of(*Level().GetTopTutorText().GetNode().GetParent()).GetScreenRect();
+    const Vec3 topRow = board->GetCellsPositonsMap()(board->GetBoardHeight() - 1, 0);
+    const float cellsTop = camera->WorldToScreenPoint({topRow.x, topRow.y + board->GetOffset(), 0}).y;
+    EXPECT_GE(card.y, cellsTop) << "the caption covers the board's top row";
+    if (Goals().GetNode().IsActiveSelf()) {
+      const Rect goals = ui::RectTransform::Of(Goals().GetNode()).GetScreenRect();
+      EXPECT_LE(card.y + card.h, goals.y) << "the caption covers the goals";
+    } else {
+      const Vec3 c = scaler->GetPictureCenter();
+      const float top = c.y + PaintComponent::kTutorialLift + PaintComponent::kPictureFit * scaler->GetPictureH() / 2;
+      EXPECT_GE(card.y, camera->WorldToScreenPoint({c.x, top, 0}).y) << "the caption covers the picture";
+    }
+  }
 };
 
 TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
@@ -121,6 +138,10 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   Level().SetActiveUIElemrnts(false);
   Frames(1);
   CheckLayout("tutorial");
+  CheckTopCaption();
+  Level().SetActiveUIElemrnts(true);
+  Frames(1);
+  CheckTopCaption();
 
   Win().SetPoints(1400);
   Win().SetStarsCount(2);
