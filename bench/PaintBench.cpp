@@ -16,7 +16,7 @@ constexpr int kCanvas = 1024;
 
 int StampSide(benchmark::State& state) { return int(kCanvas * state.range(0) / 100.0); }
 
-void BM_Stamp(benchmark::State& state) {
+void Stamp(benchmark::State& state, hl::TexturePtr brushTexture) {
   hl::Scene scene;
   hl::Node& part = scene.Root().CreateChild("part");
   auto tex = std::make_shared<hl::Texture>(kCanvas, kCanvas);
@@ -26,7 +26,7 @@ void BM_Stamp(benchmark::State& state) {
   part.AddComponent<hl::MeshRenderer>(std::make_shared<hl::Mesh>(hl::Mesh::FromSprite(*hl::MakeSprite(tex))), material);
   auto& canvas = part.AddComponent<hl::PaintCanvas>();
   canvas.InitOnMainTexture();
-  hl::Brush brush{hl::Shapes::DiscBrush(128), float(state.range(0)) / 100, {0.9f, 0.3f, 0.2f, 1}};
+  hl::Brush brush{std::move(brushTexture), float(state.range(0)) / 100, {0.9f, 0.3f, 0.2f, 1}};
   const int side = StampSide(state);
   float shift = 0;
   for (auto _ : state) {
@@ -38,6 +38,11 @@ void BM_Stamp(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * int64_t(side) * side);
   state.SetBytesProcessed(state.iterations() * int64_t(side) * side * 4);
 }
+
+// A hard disc: mostly opaque inside.
+void BM_Stamp(benchmark::State& state) { Stamp(state, hl::Shapes::DiscBrush(128)); }
+// The picture's own brush: alpha falls off from the centre, every pixel blends.
+void BM_StampSoftBrush(benchmark::State& state) { Stamp(state, hl::Shapes::DiscBrush(128, 1, 1, true)); }
 
 void BM_MemcpySameBytes(benchmark::State& state) {
   const int side = StampSide(state);
@@ -55,4 +60,5 @@ void BM_MemcpySameBytes(benchmark::State& state) {
 
 // Stamp scale in percent of the canvas: a dot's grown stamp, a large one, a fill.
 BENCHMARK(BM_Stamp)->Arg(10)->Arg(25)->Arg(100);
+BENCHMARK(BM_StampSoftBrush)->Arg(10)->Arg(25)->Arg(100);
 BENCHMARK(BM_MemcpySameBytes)->Arg(10)->Arg(25)->Arg(100);

@@ -5,7 +5,9 @@
 // and 60 fps, where every growing stamp is repainted each frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "board/AdaptiveBoardScaler.h"
 #include "board/Board.h"
@@ -93,33 +95,43 @@ struct BusyPicture {
   double started = 0;
 };
 
+// Frames are timed by their place in the cycle from a release to the first
+// full stamp, and each place keeps its fastest time over the cycles run: a
+// frame's own cost, without the pauses other programs on the machine cause.
 void BM_BusiestPaintFrame(benchmark::State& state) {
   const float dt = 1.0f / float(state.range(0));
   Time::Reset();
   BusyPicture picture;
   picture.started = Time::TimeSinceStart();
   picture.Release(dt);
-  double total = 0, busiest = 0;
+  double total = 0;
   int64_t frames = 0;
+  std::vector<double> fastest;  // by place in the cycle
+  size_t place = 0;
   for (auto _ : state) {
     if (Time::TimeSinceStart() - picture.started > BusyPicture::kFirstDone) {
       state.PauseTiming();
       picture.started = Time::TimeSinceStart();
       picture.Release(dt);
+      place = 0;
       state.ResumeTiming();
     }
     const auto t0 = std::chrono::steady_clock::now();
     picture.Frame(dt);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     total += ms;
-    busiest = std::max(busiest, ms);
     ++frames;
+    if (place == fastest.size()) fastest.push_back(ms);
+    fastest[place] = std::min(fastest[place], ms);
+    ++place;
   }
   const double budget = 1000.0 / double(state.range(0));
+  const double busiest = fastest.empty() ? 0 : *std::max_element(fastest.begin(), fastest.end());
   state.counters["frame_ms"] = total / double(frames);
   state.counters["busiest_frame_ms"] = busiest;
   state.counters["of_budget"] = total / double(frames) / budget;
   state.counters["of_300fps_budget"] = total / double(frames) / (1000.0 / 300);
+  state.counters["busiest_of_300fps_budget"] = busiest / (1000.0 / 300);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <charconv>
 #include <fstream>
 #include <optional>
 
+#include "app/Bot.h"
+#include "app/BotReport.h"
 #include "app/DataDir.h"
 #include "app/GameScene.h"
 #include "board/Board.h"
@@ -22,16 +25,10 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "flow/GameEntryPoint.h"
+#include "paint/PaintComponent.h"
 
 namespace hl {
 namespace {
-
-std::filesystem::path DefaultAssets() {
-  std::filesystem::path exe;
-  std::error_code ec;
-  exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path("assets") : exe.parent_path() / "assets";
-}
 
 uint64_t SeedFromClock() { return uint64_t(std::chrono::system_clock::now().time_since_epoch().count()); }
 
@@ -47,16 +44,19 @@ std::string Hex(uint64_t v) {
   return std::string(buf, ec == std::errc() ? end : buf);
 }
 
+// FNV-1a over the bytes given.
+struct Fnv {
+  uint64_t h = 0xcbf29ce484222325ull;
+  void Bytes(const void* data, size_t size) {
+    for (auto* p = static_cast<const unsigned char*>(data); size--; ++p) h = (h ^ *p) * 0x100000001b3ull;
+  }
+  void operator()(uint64_t v) { Bytes(&v, sizeof v); }
+};
+
 // The phase of the board's level and a hash of every cell: where it is,
 // what it is and its colour.
 std::string BoardState(const Board& board) {
-  uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
-  auto mix = [&h](uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-      h ^= (v >> (8 * i)) & 0xff;
-      h *= 0x100000001b3ull;
-    }
-  };
+  Fnv mix;
   for (int y = 0; y < board.GetBoardHeight(); ++y)
     for (int x = 0; x < board.GetBoardWidth(); ++x) {
       const Cell* cell = board.GetCell(x, y);
@@ -65,7 +65,48 @@ std::string BoardState(const Board& board) {
       const Rgba8 c = Rgba8::From(cell->GetColor());
       mix(uint64_t(cell->GetCellStatus()) << 32 | uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
     }
-  return std::to_string(int(board.GameState)) + '/' + Hex(h);
+  return std::to_string(int(board.GameState)) + '/' + Hex(mix.h);
+}
+
+// The picture's counters: targets handed out of all, moves left, and the
+// targets each colour has left.
+std::string PictureState(const PaintComponent& paint) {
+  std::string targets;
+  for (const PaintLevelData& record : paint.GetPaintLevelDatas())
+    targets += (targets.empty() ? "" : ",") + std::to_string(record.PositionsDatas.size());
+  return std::to_string(paint.GetSharedCount()) + '/' + std::to_string(paint.GetFullCount()) + '/' +
+         std::to_string(paint.GetRemainingMoves()) + '/' + (targets.empty() ? "-" : targets);
+}
+
+// A hash of every painted pixel of the picture's parts.
+std::string PaintState(const PaintComponent& paint) {
+  Fnv mix;
+  for (const PaintLevelData& record : paint.GetPaintLevelDatas())
+    if (const PaintCanvas* canvas = record.GetPaintCanvas(); canvas && canvas->GetTexture()) {
+      const Texture& t = *canvas->GetTexture();
+      mix.Bytes(t.Pixels(), size_t(t.Width()) * size_t(t.Height()) * sizeof(Rgba8));
+    }
+  return Hex(mix.h);
+}
+
+// A hash of the stored records (the .dat files of the data folder), by name
+// and content.
+std::string SavesState(const std::filesystem::path& dataDir) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".dat") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  Fnv mix;
+  for (const auto& file : files) {
+    const std::string name = file.filename().string();
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    mix.Bytes(name.data(), name.size() + 1);
+    mix(bytes.size());
+    mix.Bytes(bytes.data(), bytes.size());
+  }
+  return std::to_string(files.size()) + '/' + Hex(mix.h);
 }
 
 }  // namespace
@@ -79,10 +120,17 @@ App::App(AppOptions options) : options_(std::move(options)) {
   ScreenCapture::Reset();
   Tweens::KillAll();
   dataDir_ = DataDir::Resolve(options_.dataDir);
-  assetsDir_ = options_.assets.empty() ? DefaultAssets() : std::filesystem::path(options_.assets);
+  assetsDir_ = AssetsDir(options_);
 }
 
 App::~App() = default;
+
+std::filesystem::path App::AssetsDir(const AppOptions& options) {
+  if (!options.assets.empty()) return options.assets;
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path("assets") : exe.parent_path() / "assets";
+}
 
 // Saves, analytics and ads read the data folder as they are made, so the game
 // is built once it is known.
@@ -104,6 +152,9 @@ void App::BuildGame() {
     return level ? std::to_string(level->GetLevelNum()) + '/' + std::to_string(flow.GetCurrentStepId()) : std::string("none");
   });
   AddState("board", [&flow] { return BoardState(flow.GetBoard()); });
+  AddState("picture", [&flow] { return PictureState(flow.GetBoard().GetPaintComponent()); });
+  AddState("paint", [&flow] { return PaintState(flow.GetBoard().GetPaintComponent()); });
+  AddState("saves", [this] { return SavesState(dataDir_); });
   AddState("view", [] { return GameScene::CurrentView(); });
 }
 
@@ -134,8 +185,8 @@ int App::Run() {
     }
   }
   const bool headless = options_.headless || replaying;
-  if (headless && options_.frames == 0 && !script) {
-    Log::Error("a headless run needs --frames N, --script FILE or --replay FILE to know when to stop");
+  if (headless && options_.frames == 0 && !script && !options_.autoplay) {
+    Log::Error("a headless run needs --frames N, --script FILE, --replay FILE or --autoplay to know when to stop");
     return 1;
   }
   if (dataDir_.empty()) {
@@ -155,8 +206,8 @@ int App::Run() {
   BackendSettings settings;
   settings.headless = headless;
   if (headless) {
-    settings.width = Backend::kHeadlessWidth;
-    settings.height = Backend::kHeadlessHeight;
+    settings.width = options_.width > 0 ? options_.width : Backend::kHeadlessWidth;
+    settings.height = options_.height > 0 ? options_.height : Backend::kHeadlessHeight;
   }
   std::string error;
   backend_ = Backend::Create(settings, error);
@@ -177,6 +228,14 @@ int App::Run() {
   }
   // Without --frames a headless run ends with its script.
   if (script) SceneLoop::AddScript(*loop_, *script, headless && options_.frames == 0);
+  if (options_.autoplay || !options_.report.empty()) {
+    report_ = std::make_unique<BotReport>(seed);
+    loop_->On(FramePhase::EndOfFrame, [this] { report_->Observe(); });
+  }
+  if (options_.autoplay) {
+    bot_ = std::make_unique<Bot>(*report_, options_.levels);
+    loop_->AddInputSource([this](std::vector<InputEvent>& out) { return bot_->Feed(out); });
+  }
 
   AddState("frames", [] { return std::to_string(Time::FrameCount()); });
   AddState("seed", [seed] { return std::to_string(seed); });
@@ -186,12 +245,22 @@ int App::Run() {
   RunSettings run;
   run.frames = options_.frames;
   run.captureLastFrame = !options_.screenshot.empty();
+  run.drawAlways = options_.draw;
   if (replaying) run.step = [&](uint64_t frame) { return script->StepAt(frame, step); };
   else if (headless) run.step = [step](uint64_t) { return step; };
   loop_->Run(run);
   HL_LOG(Info, "ran " << Time::FrameCount() << " frames");
 
   int code = 0;
+  if (report_) report_->Finish();
+  if (bot_ && !bot_->GetError().empty()) {
+    Log::Error("autoplay: " + bot_->GetError());
+    code = 1;
+  }
+  if (report_ && !options_.report.empty() && !report_->Write(options_.report, error)) {
+    Log::Error(error);
+    code = 1;
+  }
   if (recorder.IsOpen() && !recorder.End(Time::FrameCount())) {
     Log::Error(options_.record + ": the recording could not be written in full");
     code = 1;

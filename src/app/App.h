@@ -14,12 +14,17 @@
 namespace hl {
 
 class Backend;
+class Bot;
+class BotReport;
 class FrameLoop;
 
 class App {
  public:
   explicit App(AppOptions options);
   ~App();
+
+  // --assets, else "assets" beside the executable.
+  static std::filesystem::path AssetsDir(const AppOptions& options);
 
   // Runs to the end; the process exit code (0, or 1 with the reason logged).
   int Run();
@@ -32,6 +37,9 @@ class App {
   // whatever the game adds. A replay must end in the same state as its run.
   void AddState(std::string name, std::function<std::string()> value);
   std::string GetState() const;
+  // What became of the levels played, once a run with --autoplay or
+  // --report has run; else nullptr.
+  const BotReport* GetReport() const { return report_.get(); }
 
  private:
   void BuildGame();
@@ -42,6 +50,8 @@ class App {
   std::filesystem::path assetsDir_;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<FrameLoop> loop_;
+  std::unique_ptr<BotReport> report_;
+  std::unique_ptr<Bot> bot_;
   std::vector<std::pair<std::string, std::function<std::string()>>> state_;
 };
 

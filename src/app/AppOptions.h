@@ -23,6 +23,14 @@ struct AppOptions {
   LogLevel log = LogLevel::Warning;
   std::optional<int> level;      // --level N: start level N (0-based) at once, storing no progress
   bool analytics = true;  // --no-analytics: nothing is written for either analytics service
+  bool autoplay = false;         // the bot plays
+  std::optional<int> levels;     // levels the bot plays; none: until the content runs out
+  std::string report;            // what became of every level played, as JSON
+  int width = 0, height = 0;     // the headless screen; 0: the backend's own
+  bool draw = false;             // headless: draw every frame, as a window does
+  // `hueloop verify`: the bot plays every level of the content at this many seeds.
+  bool verify = false;
+  int seeds = 5;
 
   static constexpr float kDefaultStep = 1.0f / 60.0f;
 };

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
 
 namespace hl {
 
@@ -18,7 +20,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
   cli.add_option("--assets", o.assets, "the built game content (default: assets beside the executable)");
   auto* scriptOpt = cli.add_option("--script", o.script, "timed pointer and key events")->check(CLI::ExistingFile);
   cli.add_option("--record", o.record, "write the run (its seed and input) to FILE");
-  cli.add_option("--replay", o.replay, "play a recorded run back headless")
+  auto* replayOpt = cli.add_option("--replay", o.replay, "play a recorded run back headless")
       ->check(CLI::ExistingFile)
       ->excludes(scriptOpt)
       ->excludes(seedOpt)
@@ -28,6 +30,20 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
                        ->check(CLI::NonNegativeNumber);
   cli.add_option("--screenshot", o.screenshot, "write the last frame as PNG");
   cli.add_option("--state-out", o.stateOut, "write the end state (frames, seed, input hash) to FILE");
+  auto* autoplayOpt = cli.add_flag("--autoplay", o.autoplay, "the bot plays, through the pointer a player uses")
+                          ->excludes(replayOpt);
+  int levels = 0;
+  auto* levelsOpt = cli.add_option("--levels", levels, "with --autoplay: levels to play (default: until the content runs out)")
+                        ->check(CLI::NonNegativeNumber)
+                        ->needs(autoplayOpt);
+  cli.add_option("--report", o.report, "write what became of every level played to FILE (JSON)");
+  std::string size;
+  auto* sizeOpt = cli.add_option("--size", size, "the headless screen in pixels, WxH (default 1080x1920)");
+  cli.add_flag("--draw", o.draw, "headless: draw every frame, as a window does");
+  auto* verify = cli.add_subcommand("verify", "the bot plays every level of the content at several seeds; "
+                                              "a level it cannot win at any seed is an error");
+  verify->add_option("--seeds", o.seeds, "seeds per level (default 5)")->check(CLI::Range(1, 1000));
+  verify->fallthrough();
   bool noAnalytics = false;
   cli.add_flag("--no-analytics", noAnalytics, "write no analytics files");
   cli.add_option("--log", log, "diagnostics: debug, info, warning, error, off")
@@ -41,6 +57,17 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
   if (dtOpt->count()) o.dt = dt;
   if (seedOpt->count()) o.seed = seed;
   if (levelOpt->count()) o.level = level;
+  if (levelsOpt->count()) o.levels = levels;
+  o.verify = verify->parsed();
+  if (sizeOpt->count()) {
+    char x = 0;
+    char rest = 0;
+    if (std::sscanf(size.c_str(), "%d%c%d%c", &o.width, &x, &o.height, &rest) != 3 || x != 'x' || o.width < 16 ||
+        o.height < 16 || o.width > 8192 || o.height > 8192) {
+      std::cerr << "--size: " << size << " is not WxH with sides of 16 to 8192 pixels\n";
+      return 2;
+    }
+  }
   Log::ParseLevel(log, o.log);
   o.analytics = !noAnalytics;
   return std::nullopt;

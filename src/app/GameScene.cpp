@@ -103,7 +103,7 @@ void BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler, const 
   } catch (const AssetError& e) {
     Log::Warning(std::string(e.what()) + ": the level map shows what it has");
   }
-  GalleryView& gallery = GalleryView::Create(canvas, map, pictures);
+  GalleryView& gallery = GalleryView::Create(canvas, map, *pictures);
   gui.SetGalleryView(&gallery, [&gallery] { gallery.GetLoadGroupController().Init(); });
   gui.SetCheatView(&CheatView::Create(canvas, *map));
   scaler.CreateCheatPanelButton(canvas);
@@ -119,7 +119,7 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   Node& eye = root.CreateChild("Main Camera");
   eye.SetLocalPosition({0, 0, -10});
   Camera& camera = eye.AddComponent<Camera>();
-  camera.SetOrthographicSize(9.6f);  // the reference screen's height, 19.2 units
+  camera.SetOrthographicSize(kCameraSize);
   camera.SetBackgroundColor(Bytes(250, 246, 238));
 
   Node& canvas = root.CreateChild("Canvas");
@@ -127,8 +127,9 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
   Node& gameView = root.CreateChild("Game");  // the play area, switched off between levels
   const auto art = CellArt::Make();
-  Board& board = Board::Create(gameView, art, scaler);
-  GUIIniter& gui = GUIIniter::Create(canvas, gameView, &scaler, &board);
+  Board& board = Board::Create(gameView, art, scaler, std::move(settings.board));
+  board.GetSoftTutorial().SetSettings(settings.softTutorial);
+  GUIIniter& gui = GUIIniter::Create(canvas, gameView, &scaler, &board, std::move(settings.gui));
   PointsCalculator::Create(root, board, *art, gui.GetLevelView(), gui.GetWinView());
   PaintComponent& paint = board.GetPaintComponent();
   paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));

@@ -13,6 +13,11 @@ class GameEntryPoint;
 
 class GameScene {
  public:
+  // Half the screen's height in world units. A cell of the board is at most
+  // one unit across, so this sets the largest dots: 1920 / 14, about 137
+  // reference pixels a cell, big for a thumb on the smallest boards.
+  static constexpr float kCameraSize = 7;
+
   // The data folder must be set first: saves, analytics and ads read it as
   // they are made. The flow is built but not started.
   static GameEntryPoint& Build(Node& root, const std::filesystem::path& assets, bool analytics);

@@ -11,17 +11,16 @@
 
 namespace hl {
 
-AdaptiveBoardScaler::AdaptiveBoardScaler(Markers m)
-    : _topAd(m.top), _boatAd(m.boat), _leftAd(m.left), _rightAd(m.right), _midleAd(m.midle), _leftBAd(m.leftB),
+AdaptiveBoardScaler::AdaptiveBoardScaler(Markers m, const MarkerLayout& layout)
+    : _layout(layout),
+      _topAd(m.top), _boatAd(m.boat), _leftAd(m.left), _rightAd(m.right), _midleAd(m.midle), _leftBAd(m.leftB),
       _rightBAd(m.rightB) {}
 
-AdaptiveBoardScaler& AdaptiveBoardScaler::Create(Node& canvas) {
+AdaptiveBoardScaler& AdaptiveBoardScaler::Create(Node& canvas, const MarkerLayout& layout) {
   Node& view = canvas.CreateChild("AdaptiveBoardScaler");
   ui::RectTransform::Of(view).Stretch();
   // The level screen's bars sit inside the safe area, so the areas between them do too.
   view.AddComponent<ui::SafeAreaFitter>();
-  // Reference pixels of a 1080 x 1920 screen: the top bar and the goals above
-  // the picture, the boost buttons below the board.
   auto marker = [&](const char* name, Vec2 anchor, Vec2 offset) {
     Node& n = view.CreateChild(name);
     ui::RectTransform& r = ui::RectTransform::Of(n);
@@ -31,14 +30,14 @@ AdaptiveBoardScaler& AdaptiveBoardScaler::Create(Node& canvas) {
     return &r;
   };
   Markers m;
-  m.top = marker("Top", {0.5f, 1}, {0, -330});
-  m.boat = marker("Bottom", {0.5f, 0}, {0, 230});
-  m.left = marker("Left", {0, 0.5f}, {70, 0});
-  m.right = marker("Right", {1, 0.5f}, {-70, 0});
-  m.midle = marker("Middle", {0.5f, 0.5f}, {0, 40});
-  m.leftB = marker("LeftB", {0, 0.5f}, {30, 0});
-  m.rightB = marker("RightB", {1, 0.5f}, {-30, 0});
-  AdaptiveBoardScaler& scaler = view.AddComponent<AdaptiveBoardScaler>(m);
+  m.top = marker("Top", {0.5f, 1}, {0, -layout.top});
+  m.boat = marker("Bottom", {0.5f, 0}, {0, layout.bottom});
+  m.left = marker("Left", {0, 0.5f}, {layout.pictureSide, 0});
+  m.right = marker("Right", {1, 0.5f}, {-layout.pictureSide, 0});
+  m.midle = marker("Middle", {0.5f, 0.5f}, {0, layout.middle});
+  m.leftB = marker("LeftB", {0, 0.5f}, {layout.boardSide, 0});
+  m.rightB = marker("RightB", {1, 0.5f}, {-layout.boardSide, 0});
+  AdaptiveBoardScaler& scaler = view.AddComponent<AdaptiveBoardScaler>(m, layout);
   scaler.CalculateBoarders();  // a level set up before the first frame finds its area
   return scaler;
 }

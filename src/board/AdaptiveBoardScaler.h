@@ -16,16 +16,31 @@ class Button;
 class RectTransform;
 }  // namespace ui
 
+// Where the markers sit on the level screen, in reference pixels of a
+// 1080 x 1920 screen inside its safe area: the picture starts under the
+// play row (moves, goals, points: down to 315 from the top), with room for
+// a tutorial's lift of the picture, and the board ends over the boost row's
+// badges (up to 205 from the bottom). The board takes the larger share, so
+// an 8 x 8 board keeps cells near a hundred pixels across.
+struct MarkerLayout {
+  float top = 344;          // from the top edge down
+  float bottom = 210;       // from the bottom edge up
+  float middle = -20;       // from the centre up: the seam of picture and board
+  float pictureSide = 70;   // the picture's margin at either side
+  float boardSide = 30;     // the board's margin at either side
+};
+
 class AdaptiveBoardScaler : public Component {
  public:
   struct Markers {
     ui::RectTransform *top, *boat, *left, *right, *midle, *leftB, *rightB;
   };
-  explicit AdaptiveBoardScaler(Markers markers);
+  AdaptiveBoardScaler(Markers markers, const MarkerLayout& layout);
   // The view and its markers laid out on the level screen, under a UI canvas.
-  static AdaptiveBoardScaler& Create(Node& canvas);
+  static AdaptiveBoardScaler& Create(Node& canvas, const MarkerLayout& layout = {});
 
   void CalculateBoarders();
+  const MarkerLayout& GetLayout() const { return _layout; }
 
   // The cheat panel opens after kNeedClicks taps on the hidden button, each
   // at most kMaxPause seconds after the one before, and one more tap at any
@@ -52,6 +67,7 @@ class AdaptiveBoardScaler : public Component {
  private:
   Vec3 ToWorld(const ui::RectTransform& marker) const;
 
+  MarkerLayout _layout;
   ui::RectTransform *_topAd, *_boatAd, *_leftAd, *_rightAd, *_midleAd, *_leftBAd, *_rightBAd;
   Vec3 _top, _boat, _left, _right, _midle, _leftB, _rightB;
   float _pictureH = 0, _pictureW = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "board/AdaptiveBoardScaler.h"
 #include "board/BoardInputSystem.h"
@@ -32,19 +33,20 @@ Board::CellsLayout Board::CalculateLayout(float areaW, float areaH, Vec3 areaCen
   return l;
 }
 
-Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveBoardScaler& scaler) {
+Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveBoardScaler& scaler, Settings settings) {
   Node& node = parent.CreateChild("Board");
   Board& board = node.AddComponent<Board>();
+  board._refreshCellSpeed = settings.refreshCellSpeed;
   board._adaptiveBoardScaler = &scaler;
   board._cellsAnchor = &node.CreateChild("Cells");
   board._cellSprites = &node.AddComponent<CellSprites>(art->BlockCellSprites, art->BlockCellSpritesFree);
-  board._cellSpawner = &node.AddComponent<CellSpawner>(Cell::MakeTemplate(art, &board));
-  board._boardUnionComponent = &BoardUnionComponent::Create(node, *art);
+  board._cellSpawner = &node.AddComponent<CellSpawner>(Cell::MakeTemplate(art, &board, settings.cell));
+  board._boardUnionComponent = &BoardUnionComponent::Create(node, *art, settings.boardUnionComponent);
   board._boardInputSystem = &node.AddComponent<BoardInputSystem>(board);
   board._tutorLine = &TutorLine::Create(node, board);
   board._softTutorial = &node.AddComponent<SoftTutorial>(board, *board._tutorLine);
   board._teleportComponent = &TeleportComponent::Create(node, *art);
-  board._paintComponent = &PaintComponent::Create(node, scaler);
+  board._paintComponent = &PaintComponent::Create(node, scaler, std::move(settings.paintComponent));
   board._boostFactory = &BoostFactory::Create(node, board);
   board._glassBoard = &GlassBoard::Create(node);
   board._waterBoard = &WaterBoarder::Create(node);

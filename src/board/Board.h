@@ -8,31 +8,40 @@
 #include <vector>
 
 #include "board/BlockCellSprite.h"
+#include "board/BoardUnionComponent.h"
 #include "board/Cell.h"
 #include "board/Grid.h"
 #include "board/PathMatrix.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Node.h"
 #include "flow/LevelDataP.h"
+#include "paint/PaintComponent.h"
 
 namespace hl {
 
 class AdaptiveBoardScaler;
 class BoardInputSystem;
-class BoardUnionComponent;
 class BoostFactory;
 class CellSpawner;
 class CellSprites;
 class GameEntryPoint;
 class GlassBoard;
 enum class LoseType : int32_t;
-class PaintComponent;
 class SoftTutorial;
 class TeleportComponent;
 class Tutorial;
 class TutorLine;
 class WaterBoarder;
 struct CellArt;
+
+// The values set when the scene is built: the board's own and those of the
+// parts it builds.
+struct BoardSettings {
+  float refreshCellSpeed = 0.4f;  // the time scale of a refill's moves
+  CellSettings cell;
+  BoardUnionComponentSettings boardUnionComponent;
+  PaintComponent::Settings paintComponent = PaintComponent::Settings::Defaults();
+};
 
 class Board : public Component {
  public:
@@ -48,9 +57,12 @@ class Board : public Component {
   // area's centre vertically, its pitch never above one world unit.
   static CellsLayout CalculateLayout(float areaW, float areaH, Vec3 areaCenter, int width, int height);
 
+  using Settings = BoardSettings;
+
   // Builds the board's objects under `parent`: the cells' anchor, the chain
   // builder with its lines and backlight, the input, the teleport icons.
-  static Board& Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveBoardScaler& scaler);
+  static Board& Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveBoardScaler& scaler,
+                       Settings settings = {});
 
   // Plays `levelDataP`, or replays the level it had when given none.
   void Initialization(GameEntryPoint* gameEntryPoint, LevelDataPPtr levelDataP);
@@ -95,6 +107,7 @@ class Board : public Component {
   // currentPath: the index in movePath of the leg that ends the fill.
   void UpdateTeleportMoves(const PathCell& pathCell, const PathCell& nextCell, std::vector<MovePath>& movePath, size_t currentPath);
   void SetRefreshCellSpeed(float seconds) { _refreshCellSpeed = seconds; }
+  float GetRefreshCellSpeed() const { return _refreshCellSpeed; }
 
   // The end of a move and of a level.
   bool IsMovesAvailable() const;
@@ -207,7 +220,7 @@ class Board : public Component {
   int _countUnuseCells = 0;
   bool _fireDotConnect = false;
   Vec3 _teleportOffset{0, 1, 0};
-  float _refreshCellSpeed = 0.4f;
+  float _refreshCellSpeed = 0;  // set by Create
   PathMatrix _pathMatrix;
   int _newCellsCount = 0;
   RoutineRunner _routines;

@@ -22,20 +22,20 @@ Vec3 OnLinePlane(Vec3 p) { return {p.x, p.y, -0.1f}; }
 
 }  // namespace
 
-BoardUnionComponent& BoardUnionComponent::Create(Node& parent, const CellArt& art) {
+BoardUnionComponent& BoardUnionComponent::Create(Node& parent, const CellArt& art, Settings settings) {
   Node& node = parent.CreateChild("Union");
   Node& backNode = node.CreateChild("Backlight");
   auto& backlight = backNode.AddComponent<SpriteRenderer>(art.Backlight);
   backlight.SetSortingOrder(-2);  // behind the halos and the dots
   backlight.SetEnabled(false);
-  // The lines draw over the dots and under the dots' marks.
+  // The lines run behind the dots, like a string through beads.
   Node& lineNode = node.CreateChild("ChainLine");
   Node& bandNode = node.CreateChild("RubberBand");
-  lineNode.SetLocalPosition({0, 0, -0.001f});
-  bandNode.SetLocalPosition({0, 0, -0.001f});
+  lineNode.SetLocalPosition({0, 0, 0.001f});
+  bandNode.SetLocalPosition({0, 0, 0.001f});
   auto& line = lineNode.AddComponent<LineRenderer>();
   auto& band = bandNode.AddComponent<LineRenderer>();
-  return node.AddComponent<BoardUnionComponent>(line, band, backlight);
+  return node.AddComponent<BoardUnionComponent>(line, band, backlight, settings);
 }
 
 void BoardUnionComponent::Initialization(Board& board) {
@@ -50,17 +50,17 @@ void BoardUnionComponent::Initialization(Board& board) {
   SetLineColor(Color::White());
   if (PointsCalculator::Instance) PointsCalculator::Instance->Clear();  // every level starts at 0 points
 
-  // The look follows the board's pitch: lines a little thinner than a dot's
-  // mark, the backlight just larger than the board.
+  // The look follows the board's pitch.
   const float pitch = board.GetOffset() * 2;
-  _lineRenderer->SetWidth(pitch * 0.16f);
-  _dynamicLR->SetWidth(pitch * 0.16f);
+  _lineRenderer->SetWidth(pitch * _lineWidth);
+  _dynamicLR->SetWidth(pitch * _lineWidth);
   const auto& map = board.GetCellsPositonsMap();
   if (map.Rows() > 0 && map.Columns() > 0) {
     const Vec3 first = map(0, 0), last = map(map.Rows() - 1, map.Columns() - 1);
     Node& back = _backlight->GetNode();
     back.SetWorldPosition({(first.x + last.x) / 2, (first.y + last.y) / 2, first.z + 0.5f});
-    back.SetLocalScale({float(map.Columns()) * pitch + pitch * 0.4f, float(map.Rows()) * pitch + pitch * 0.4f, 1});
+    back.SetLocalScale({float(map.Columns()) * pitch + pitch * _backlightMargin,
+                        float(map.Rows()) * pitch + pitch * _backlightMargin, 1});
   }
 }
 

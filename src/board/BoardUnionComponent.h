@@ -22,12 +22,28 @@ class LineRenderer;
 class SpriteRenderer;
 struct CellArt;
 
+// The values set when the scene is built.
+struct BoardUnionComponentSettings {
+  float flyReliseCellSpeed = 0.45f;    // a released dot flies into the picture in this time
+  float removeExtraCellSpeed = 0.25f;  // a dot without a target left shrinks away in this time
+  float lineWidth = 0.16f;             // both lines, in cell pitches
+  float backlightMargin = 0.4f;        // the loop's backlight reaches this far beyond the board, in cell pitches
+};
+
 class BoardUnionComponent : public Component {
  public:
-  BoardUnionComponent(LineRenderer& lineRenderer, LineRenderer& dynamicLR, SpriteRenderer& backlight)
-      : _lineRenderer(&lineRenderer), _dynamicLR(&dynamicLR), _backlight(&backlight) {}
+  using Settings = BoardUnionComponentSettings;
+
+  BoardUnionComponent(LineRenderer& lineRenderer, LineRenderer& dynamicLR, SpriteRenderer& backlight, Settings settings)
+      : _lineRenderer(&lineRenderer),
+        _dynamicLR(&dynamicLR),
+        _backlight(&backlight),
+        _flyReliseCellSpeed(settings.flyReliseCellSpeed),
+        _removeExtraCellSpeed(settings.removeExtraCellSpeed),
+        _lineWidth(settings.lineWidth),
+        _backlightMargin(settings.backlightMargin) {}
   // The component with its two lines and the backlight, under `parent`.
-  static BoardUnionComponent& Create(Node& parent, const CellArt& art);
+  static BoardUnionComponent& Create(Node& parent, const CellArt& art, Settings settings = {});
 
   void Initialization(Board& board);
   void Clear();
@@ -68,12 +84,16 @@ class BoardUnionComponent : public Component {
 
   const std::vector<CellRef>& GetUnionCells() const { return _unionCells; }
   bool IsRoundFigure() const { return _roundFigure; }
+  // The chain a tutorial step asks for, when one does.
+  const std::optional<std::vector<GridPos>>& GetCurrentUnionPath() const { return _currentUnionPath; }
   Color GetCurrentColor() const { return _currentColor; }
   int GetCurrentColorCells() const { return _currentColorCells; }
   const std::vector<CellRef>& GetCellForSelectionEffect() const { return _cellForSelectionEffect; }
   const LineRenderer& GetLineRenderer() const { return *_lineRenderer; }
   const LineRenderer& GetDynamicLR() const { return *_dynamicLR; }
   const SpriteRenderer& GetBacklight() const { return *_backlight; }
+  float GetFlyReliseCellSpeed() const { return _flyReliseCellSpeed; }
+  float GetRemoveExtraCellSpeed() const { return _removeExtraCellSpeed; }
 
  private:
   void ShowBossCounts();
@@ -101,8 +121,10 @@ class BoardUnionComponent : public Component {
   int _currentColorCells = 0;
   std::vector<CellRef> _unionBossCells;
   Vec3 _fingerPos;  // where the rubber band's free end was last sent
-  float _flyReliseCellSpeed = 0.45f;
-  float _removeExtraCellSpeed = 0.25f;
+  float _flyReliseCellSpeed;
+  float _removeExtraCellSpeed;
+  float _lineWidth;
+  float _backlightMargin;
   // One release's anchors by exact colour, in the order the colours came.
   std::vector<std::pair<Color, std::vector<CellRef>>> _anchorCells;
 };

@@ -43,12 +43,13 @@ Color SymbolTint(Color dot) {
 
 }  // namespace
 
-NodeTemplate Cell::MakeTemplate(std::shared_ptr<const CellArt> art, Board* board) {
-  return [art, board](Node& parent) -> Node& {
+NodeTemplate Cell::MakeTemplate(std::shared_ptr<const CellArt> art, Board* board, Settings settings) {
+  return [art, board, settings](Node& parent) -> Node& {
     Node& node = parent.CreateChild("Cell");
     Cell& cell = node.AddComponent<Cell>();
     cell._art = art;
     cell._board = board;
+    cell._speed = settings.speed;
     // Halos draw behind every dot of the board; marks sit just in front of their dot.
     auto layer = [&](const char* name, SpritePtr sprite, float z, int order, bool shown) -> SpriteRenderer& {
       Node& n = node.CreateChild(name);

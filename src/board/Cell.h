@@ -36,11 +36,18 @@ class CellRef {
   Cell* cell_ = nullptr;
 };
 
+// The values set when the scene is built.
+struct CellSettings {
+  float speed = 1;  // the end-of-level fire flies to the dot in this time
+};
+
 class Cell : public Component {
  public:
+  using Settings = CellSettings;
+
   // Builds the cell object (its sprites, markers and counter) under a parent.
   // The board gives the cell its place map and its colour numbering.
-  static NodeTemplate MakeTemplate(std::shared_ptr<const CellArt> art, Board* board);
+  static NodeTemplate MakeTemplate(std::shared_ptr<const CellArt> art, Board* board, Settings settings = {});
 
   // Creation and placement.
   void Initialization(Color color, int xMapPos, int yMapPos);
@@ -96,6 +103,7 @@ class Cell : public Component {
   GridPos GetMapPos() const { return {_xMapPos, _yMapPos}; }
   Color GetColor() const { return _color; }
   bool IsUniversal() const { return _universal; }
+  float GetSpeed() const { return _speed; }
 
   // What is drawn, for the board's own checks and tests.
   const SpriteRenderer& GetSpriteRenderer() const { return *_sprite; }
@@ -130,7 +138,7 @@ class Cell : public Component {
   TextRenderer* _countBossText = nullptr;
   int _countBoss = 0;
   int _decBoss = 0;
-  float _speed = 1;
+  float _speed = Settings{}.speed;
   NodeTemplate _endFire;
 
   std::shared_ptr<const CellArt> _art;

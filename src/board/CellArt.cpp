@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/SdfCanvas.h"
+#include "engine/Shapes.h"
 
 namespace hl {
 
@@ -202,12 +202,8 @@ Color CrateWood(Vec2 p, float d) {
 }
 
 void Cracks(SdfCanvas& c) {
-  const Vec2 crack[] = {{-0.3f, 0.32f}, {-0.12f, 0.12f}, {-0.18f, -0.02f}, {0.05f, -0.2f}, {0.02f, -0.33f}};
-  c.Layer([&](Vec2 p) {
-    float d = 1;
-    for (size_t i = 0; i + 1 < std::size(crack); ++i) d = std::min(d, Segment(p, crack[i], crack[i + 1], 0.012f));
-    return d;
-  }, Color{0.36f, 0.22f, 0.12f, 0.9f});
+  const std::vector<Vec2> crack{{-0.3f, 0.32f}, {-0.12f, 0.12f}, {-0.18f, -0.02f}, {0.05f, -0.2f}, {0.02f, -0.33f}};
+  c.Layer([&](Vec2 p) { return Polyline(p, crack, 0.012f); }, Color{0.36f, 0.22f, 0.12f, 0.9f});
 }
 
 SpritePtr MakeDestructible() {

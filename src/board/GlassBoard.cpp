@@ -40,6 +40,7 @@ void GlassBoard::Initialization(int boardWidht, int boardHeight, const Grid<Vec3
   _cellPositions = cellsPositions;
   _board = &board;
   _avaible = true;
+  _countGlass = 0;  // a level whose glass has no colour has no goal to count either
   for (const ColorModel& model : colorModels) {
     if (!model.IsGlass) continue;
     _countGlass = model.ColorCount;

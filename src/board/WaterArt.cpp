@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/SdfCanvas.h"
+#include "engine/Shapes.h"
 
 namespace hl {
 

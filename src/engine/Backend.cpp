@@ -49,7 +49,7 @@ std::unique_ptr<Backend> Backend::Create(const BackendSettings& settings, std::s
   if (settings.headless) {
     // No video subsystem: a software renderer into a plain surface needs no display.
     b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (b->surface_) b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+    if (b->surface_) b->renderer_ = RenderSystem::CreateSoftwareRenderer(b->surface_);
     if (!b->renderer_) {
       error = std::string("headless renderer: ") + SDL_GetError();
       return nullptr;

@@ -1,6 +1,5 @@
 #include "engine/DrawList.h"
 
-#include <algorithm>
 
 namespace hl {
 
@@ -47,12 +46,7 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const DrawVertex> 
 }
 
 void DrawList::PushClip(PixelRect rect) {
-  if (!clipStack_.empty()) {
-    const PixelRect& o = clips_[clipStack_.back()];
-    int x0 = std::max(rect.x, o.x), y0 = std::max(rect.y, o.y);
-    int x1 = std::min(rect.x + rect.w, o.x + o.w), y1 = std::min(rect.y + rect.h, o.y + o.h);
-    rect = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  }
+  if (!clipStack_.empty()) rect = rect.Intersect(clips_[size_t(clipStack_.back())]);
   clips_.push_back(rect);
   clipStack_.push_back(int(clips_.size()) - 1);
 }

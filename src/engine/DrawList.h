@@ -18,11 +18,6 @@ struct DrawVertex {
   Vec2 uv;
 };
 
-struct PixelRect {
-  int x = 0, y = 0, w = 0, h = 0;  // target pixels, y down
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
-
 struct DrawBatch {
   const Texture* texture = nullptr;  // nullptr: plain colour
   int clip = -1;                     // index into clips, -1 none

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/HexColor.h"
 #include "engine/Log.h"
 
 namespace hl {
@@ -117,31 +119,16 @@ struct Rich {
   std::vector<Span> spans;
 };
 
-bool ParseHexColor(std::string_view hex, Color& out) {
-  if (hex.size() != 6 && hex.size() != 8) return false;
-  float ch[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i < hex.size(); i += 2) {
-    int v = 0;
-    for (char c : hex.substr(i, 2)) {
-      const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-      if (d < 0) return false;
-      v = v * 16 + d;
-    }
-    ch[i / 2] = v / 255.0f;
-  }
-  out = {ch[0], ch[1], ch[2], ch[3]};
-  return true;
-}
-
 Rich ParseRich(std::string_view text) {
   Rich r;
   std::vector<Rich::Span> open;
   for (size_t i = 0; i < text.size();) {
     if (text.compare(i, 8, "<color=#") == 0) {
       const size_t close = text.find('>', i);
-      Color c;
-      if (close != std::string_view::npos && ParseHexColor(text.substr(i + 8, close - i - 8), c)) {
-        open.push_back({r.plain.size(), 0, c});
+      const std::optional<Color> c =
+          close == std::string_view::npos ? std::nullopt : HexColor(std::string(text.substr(i + 7, close - i - 7)));
+      if (c) {
+        open.push_back({r.plain.size(), 0, *c});
         i = close + 1;
         continue;
       }

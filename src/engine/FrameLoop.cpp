@@ -69,7 +69,7 @@ bool FrameLoop::Step(float dt, bool last) {
   if (last && captureLast_)
     ScreenCapture::Request(0, 0, Screen::Width(), Screen::Height(), [this](TexturePtr frame) { lastFrame_ = std::move(frame); });
   // Headless frames cost nothing to draw unless someone looks at them.
-  if (!backend_.IsHeadless() || ScreenCapture::HasPending()) backend_.DrawFrame(draw_);
+  if (!backend_.IsHeadless() || drawAlways_ || ScreenCapture::HasPending()) backend_.DrawFrame(draw_);
 
   RunPhase(FramePhase::EndOfFrame);
   scene_.FlushDestroyed();
@@ -79,6 +79,7 @@ bool FrameLoop::Step(float dt, bool last) {
 void FrameLoop::Run(const RunSettings& settings) {
   using Clock = std::chrono::steady_clock;
   captureLast_ = settings.captureLastFrame;
+  drawAlways_ = settings.drawAlways;
   auto frameStart = Clock::now();
   // The first frame has no frame before it to measure.
   const int target = Engine::GetTargetFrameRate();

@@ -27,6 +27,8 @@ struct RunSettings {
   std::function<float(uint64_t frame)> step;
   // Draw and keep the last frame (GetLastFrame), also headless.
   bool captureLastFrame = false;
+  // Draw every frame also headless (a headless frame is drawn only when read).
+  bool drawAlways = false;
 };
 
 class FrameLoop {
@@ -70,6 +72,7 @@ class FrameLoop {
   ReplayRecorder* recorder_ = nullptr;
   std::vector<InputEvent> events_;
   bool captureLast_ = false;
+  bool drawAlways_ = false;
   TexturePtr lastFrame_;
   uint64_t inputHash_ = 0xcbf29ce484222325ull;  // FNV-1a offset basis
 };

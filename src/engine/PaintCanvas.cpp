@@ -1,40 +1,199 @@
-#pragma GCC optimize("O3")  // the stamping loops below are written for the vectoriser
 #include "engine/PaintCanvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "engine/Material.h"
 
 namespace hl {
 namespace {
 
-// The two stamping loops are plain enough for the compiler to vectorise; on
-// machines that have it they also run in a wider instruction set.
+#if defined(__x86_64__)
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
 
-// Per pixel of a row: the stamp's weight (brush alpha x colour alpha, 0
-// outside the part) for the colour channels, and for alpha unless masked off.
-// The brush row is read as whole pixels, alpha in the top byte.
-[[gnu::target_clones("avx2", "default")]] void Weights(uint32_t* __restrict out, const uint32_t* __restrict brushRow,
-                                                      const int* __restrict column, const uint8_t* __restrict clip,
-                                                      uint32_t colourAlpha, uint32_t alphaMask, int n) {
-  for (int i = 0; i < n; ++i) {
-    const uint32_t t = (brushRow[column[i]] >> 24) * colourAlpha + 128;
-    const uint32_t k = ((t + (t >> 8)) >> 8) * clip[i];
-    out[i] = (k * 0x01010101u) & alphaMask;
+// A brush's alpha times the colour's, sampled at a stamp's pixel size
+// (only its part on the canvas), with each row's extent. Stamps of one size
+// (a growing dot's points repaint in step) sample it once.
+struct StampMask {
+  std::weak_ptr<Texture> brush;  // no match once the brush is gone
+  const Texture* brushKey = nullptr;
+  uint64_t version = 0;
+  int w = 0, h = 0;          // the whole stamp
+  int x0 = 0, y0 = 0;        // where the part kept starts in it
+  int cols = 0, rows = 0;    // the part kept
+  uint8_t alpha = 0;
+  // Rows are padded with weight 0, so the blend may run whole blocks past their end.
+  static constexpr int kPad = 7;
+  int Stride() const { return cols + kPad; }
+  std::vector<uint8_t> weights;
+  std::vector<std::pair<int, int>> extent;  // [first, last) on each row
+
+  bool Is(const Brush& b, int sw, int sh, int kx, int ky, int kw, int kh, uint8_t a) const {
+    return brushKey == b.texture.get() && (!brushKey || (brush.lock() == b.texture && version == b.texture->Version())) &&
+           w == sw && h == sh && x0 == kx && y0 == ky && cols == kw && rows == kh && alpha == a;
+  }
+};
+
+// One row of a mask from one brush row (alpha in each texel's top byte),
+// from the column on; the alpha of colour multiplies, rounded.
+void SampleRow(uint8_t* out, const uint32_t* brushRow, const int* column, uint32_t alpha, int from, int n) {
+  for (int x = from; x < n; ++x) {
+    const uint32_t t = (brushRow[column[x]] >> 24) * alpha + 128;
+    out[x] = uint8_t((t + (t >> 8)) >> 8);
   }
 }
 
-// dst = (src * k + dst * (255 - k)) / 255, rounded, byte by byte; exact at
-// k = 255, so an opaque stamp over itself changes nothing.
-[[gnu::target_clones("avx2", "default")]] void BlendBytes(uint8_t* __restrict dst, const uint8_t* __restrict src,
-                                                         const uint8_t* __restrict k, int n) {
-  for (int i = 0; i < n; ++i) {
-    const uint16_t w = k[i];
-    const uint16_t t = uint16_t(src[i] * w + dst[i] * (255 - w) + 128);
-    dst[i] = uint8_t((uint32_t(t) * 257) >> 16);  // = (t + (t >> 8)) >> 8, one multiply-high
+#if defined(__x86_64__)
+// The same eight texels at a time with AVX2 gathers; returns how many it did.
+[[gnu::target("avx2")]] int SampleRowAvx2(uint8_t* out, const uint32_t* brushRow, const int* column, uint32_t alpha,
+                                          int n) {
+  const __m256i a = _mm256_set1_epi32(int(alpha)), half = _mm256_set1_epi32(128);
+  // Byte 0 of each word, four per 128-bit half.
+  const __m256i pick = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 8, 12, -1, -1,
+                                        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + x));
+    __m256i t = _mm256_srli_epi32(_mm256_i32gather_epi32(reinterpret_cast<const int*>(brushRow), at, 4), 24);
+    t = _mm256_add_epi32(_mm256_mullo_epi32(t, a), half);
+    t = _mm256_shuffle_epi8(_mm256_srli_epi32(_mm256_add_epi32(t, _mm256_srli_epi32(t, 8)), 8), pick);
+    const __m128i bytes = _mm_unpacklo_epi32(_mm256_castsi256_si128(t), _mm256_extracti128_si256(t, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), bytes);
   }
+  return x;
+}
+#endif
+
+void Sample(StampMask& m) {
+  const std::shared_ptr<Texture> brush = m.brush.lock();
+  const int bw = brush ? brush->Width() : 0, bh = brush ? brush->Height() : 0;
+  m.weights.assign(size_t(m.Stride()) * m.rows, 0);
+  m.extent.resize(size_t(m.rows));
+  static std::vector<int> column;  // the brush column each stamp column samples (nearest)
+  column.resize(size_t(m.cols));
+  for (int x = 0; x < m.cols; ++x) column[size_t(x)] = std::clamp(int((m.x0 + x + 0.5f) / m.w * bw), 0, std::max(bw - 1, 0));
+  int brushRow = -1;
+  for (int y = 0; y < m.rows; ++y) {
+    const float v = (m.y0 + y + 0.5f) / m.h;
+    uint8_t* out = m.weights.data() + size_t(y) * m.Stride();
+    if (brush) {
+      const int from = std::clamp(int(v * bh), 0, bh - 1);
+      if (y > 0 && from == brushRow) {  // a stamp larger than its brush repeats rows
+        std::memcpy(out, out - m.Stride(), size_t(m.cols));
+        m.extent[size_t(y)] = m.extent[size_t(y - 1)];
+        continue;
+      }
+      brushRow = from;
+      static_assert(sizeof(Rgba8) == 4);
+      const auto* texels = reinterpret_cast<const uint32_t*>(brush->Pixels()) + size_t(from) * bw;
+      int done = 0;
+#if defined(__x86_64__)
+      if (kHasAvx2) done = SampleRowAvx2(out, texels, column.data(), m.alpha, m.cols);
+#endif
+      SampleRow(out, texels, column.data(), m.alpha, done, m.cols);
+    } else {  // no brush texture: a hard disc
+      const float dy = v * 2 - 1;
+      for (int x = 0; x < m.cols; ++x) {
+        const float dx = (m.x0 + x + 0.5f) / m.w * 2 - 1;
+        out[x] = dx * dx + dy * dy <= 1 ? m.alpha : 0;
+      }
+    }
+    int first = 0, last = m.cols;
+    while (first < last && out[first] == 0) ++first;
+    while (last > first && out[last - 1] == 0) --last;
+    m.extent[size_t(y)] = {first, last};
+  }
+}
+
+const StampMask& MaskFor(const Brush& b, int sw, int sh, int kx, int ky, int kw, int kh, uint8_t alpha) {
+  static std::vector<StampMask> kept(8);  // the most recently used last
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const StampMask& m) { return m.Is(b, sw, sh, kx, ky, kw, kh, alpha); });
+  const bool found = it != kept.end();
+  if (!found) it = kept.begin();  // the oldest makes room, keeping its buffers
+  std::rotate(it, it + 1, kept.end());
+  StampMask& m = kept.back();
+  if (!found) {
+    m.brush = b.texture;
+    m.brushKey = b.texture.get();
+    m.version = b.texture ? b.texture->Version() : 0;
+    m.w = sw, m.h = sh, m.x0 = kx, m.y0 = ky, m.cols = kw, m.rows = kh, m.alpha = alpha;
+    Sample(m);
+  }
+  return m;
+}
+
+// Blending n pixels towards the colour by weight x clip, byte by byte:
+// dst = (colour x k + dst x (255 - k)) / 255, rounded; exact at k = 255, so
+// an opaque stamp over itself changes nothing. Alpha stays unless asked.
+void BlendPixels(uint8_t* dst, Rgba8 colour, const uint8_t* weights, const uint8_t* clip, bool keepAlpha, int from,
+                 int n) {
+  const uint8_t col[4] = {colour.r, colour.g, colour.b, colour.a};
+  const int channels = keepAlpha ? 3 : 4;
+  for (int i = from; i < n; ++i) {
+    const uint32_t k = weights[i] & clip[i];
+    if (k == 0) continue;
+    for (int c = 0; c < channels; ++c) {
+      uint8_t& d = dst[size_t(i) * 4 + c];
+      d = uint8_t(((col[c] * k + d * (255 - k) + 128) * 257) >> 16);
+    }
+  }
+}
+
+#if defined(__x86_64__)
+// (colour x k + d x (255 - k) + 128) x 257 / 65536 on sixteen 16-bit channels.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Mix(__m256i colour, __m256i k, __m256i d) {
+  const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(colour, k),
+                                     _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), k)));
+  return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// The same eight pixels at a time, on machines that have AVX2; returns how
+// many pixels it did. Runs of full weight are plain stores, of none skipped.
+[[gnu::target("avx2")]] int BlendPixelsAvx2(uint8_t* dst, Rgba8 colour, const uint8_t* weights, const uint8_t* clip,
+                                            bool keepAlpha, int n) {
+  uint32_t packed;
+  std::memcpy(&packed, &colour, 4);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i col = _mm256_set1_epi32(int(packed)), col16 = _mm256_unpacklo_epi8(col, zero);
+  const __m256i keep = _mm256_set1_epi32(keepAlpha ? 0x00FFFFFF : -1);
+  // Each pixel's weight into its four bytes: pixels 0-3 in the low half, 4-7 in the high one.
+  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6,
+                                          6, 6, 7, 7, 7, 7);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w, c;
+    std::memcpy(&w, weights + i, 8);
+    std::memcpy(&c, clip + i, 8);
+    const uint64_t k8 = w & c;
+    if (k8 == 0) continue;
+    auto* p = reinterpret_cast<__m256i*>(dst + size_t(i) * 4);
+    const __m256i d = _mm256_loadu_si256(p);
+    if (k8 == ~uint64_t(0)) {
+      _mm256_storeu_si256(p, _mm256_blendv_epi8(d, col, keep));
+      continue;
+    }
+    const __m256i k = _mm256_and_si256(_mm256_shuffle_epi8(_mm256_set1_epi64x(int64_t(k8)), spread), keep);
+    const __m256i lo = Mix(col16, _mm256_unpacklo_epi8(k, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i hi = Mix(col16, _mm256_unpackhi_epi8(k, zero), _mm256_unpackhi_epi8(d, zero));
+    _mm256_storeu_si256(p, _mm256_packus_epi16(lo, hi));
+  }
+  return i;
+}
+
+#endif
+
+void Blend(uint8_t* dst, Rgba8 colour, const uint8_t* weights, const uint8_t* clip, bool keepAlpha, int n) {
+  int done = 0;
+#if defined(__x86_64__)
+  if (kHasAvx2) done = BlendPixelsAvx2(dst, colour, weights, clip, keepAlpha, n);
+#endif
+  BlendPixels(dst, colour, weights, clip, keepAlpha, done, n);
 }
 
 // Barycentric weights of p in triangle abc; false when the triangle is flat.
@@ -81,9 +240,17 @@ bool PaintCanvas::Setup(const std::string& property) {
   // The part's shape, sampled at the canvas's size.
   const int w = target_->Width(), h = target_->Height();
   clip_.assign(size_t(w) * h, 0);
-  for (int y = 0; y < h; ++y)
+  clipRows_.assign(size_t(h), {0, 0});
+  for (int y = 0; y < h; ++y) {
+    auto& [first, last] = clipRows_[size_t(y)];
+    first = w;
     for (int x = 0; x < w; ++x)
-      clip_[size_t(y) * w + x] = main->GetPixel(x * main->Width() / w, y * main->Height() / h).a > 0;
+      if (main->GetPixel(x * main->Width() / w, y * main->Height() / h).a > 0) {
+        clip_[size_t(y) * w + x] = 255;
+        first = std::min(first, x);
+        last = x + 1;
+      }
+  }
   material.SetTexture(property, target_);
   return true;
 }
@@ -137,48 +304,34 @@ bool PaintCanvas::Paint(const Brush& brush, Vec3 worldPosition) {
 void PaintCanvas::StampAt(const Brush& brush, Vec2 centre) {
   if (!target_ || brush.scale <= 0) return;
   const int w = target_->Width(), h = target_->Height();
-  const float sw = brush.scale * w, sh = brush.scale * h;  // the stamp's size in canvas pixels
-  const float left = centre.x - sw * 0.5f, top = centre.y - sh * 0.5f;
-  const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(w, int(std::ceil(left + sw)));
-  const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(h, int(std::ceil(top + sh)));
-  if (x0 >= x1 || y0 >= y1) return;
   const Rgba8 col = Rgba8::From(brush.color);
-  if (col.a == 0) return;
-  const Texture* mask = brush.texture.get();
-  const int bw = mask ? mask->Width() : 0, bh = mask ? mask->Height() : 0;
-  if (mask && (bw == 0 || bh == 0)) return;
-  const int n = x1 - x0;
-  // Per stamp: which brush column each canvas column samples (nearest), and
-  // the colour repeated along a row. Alpha blends towards opaque, or stays.
-  column_.resize(size_t(n));
-  for (int x = x0; x < x1; ++x) column_[size_t(x - x0)] = mask ? std::clamp(int((x + 0.5f - left) / sw * bw), 0, bw - 1) : 0;
-  colour_.resize(size_t(n) * 4);
-  for (int i = 0; i < n; ++i) std::memcpy(&colour_[size_t(i) * 4], &col, 4);
-  const uint32_t alphaMask = keepAlpha_ ? 0x00FFFFFFu : 0xFFFFFFFFu;
-  weights_.resize(size_t(n));
-  static_assert(sizeof(Rgba8) == 4);
+  if (col.a == 0 || (brush.texture && (brush.texture->Width() == 0 || brush.texture->Height() == 0))) return;
+  // The stamp on whole pixels, and the part of it on the canvas.
+  const float fw = brush.scale * w, fh = brush.scale * h, fx = centre.x - fw * 0.5f, fy = centre.y - fh * 0.5f;
+  if (!(fx < w && fy < h && fx + fw > 0 && fy + fh > 0)) return;  // off the canvas (or not a number)
+  const float limit = 4.0f * float(std::max(w, h));  // keeps huge stamps in int range; they cover it all anyway
+  const int sw = std::max(1, int(std::lround(std::min(fw, limit)))), sh = std::max(1, int(std::lround(std::min(fh, limit))));
+  const int left = int(std::lround(std::max(fx, -limit))), top = int(std::lround(std::max(fy, -limit)));
+  const int x0 = std::max(0, left), x1 = std::min(w, left + sw);
+  const int y0 = std::max(0, top), y1 = std::min(h, top + sh);
+  if (x0 >= x1 || y0 >= y1) return;
+  const StampMask& mask = MaskFor(brush, sw, sh, x0 - left, y0 - top, x1 - x0, y1 - y0, col.a);
   uint8_t* pixels = reinterpret_cast<uint8_t*>(target_->Pixels());
+  static_assert(sizeof(Rgba8) == 4);
   for (int y = y0; y < y1; ++y) {
-    const float v = (y + 0.5f - top) / sh;
-    const size_t at = size_t(y) * w + x0;
-    if (mask) {
-      const auto* row = reinterpret_cast<const uint32_t*>(mask->Pixels() + size_t(std::clamp(int(v * bh), 0, bh - 1)) * bw);
-      Weights(weights_.data(), row, column_.data(), clip_.data() + at, col.a, alphaMask, n);
-    } else {  // no brush texture: a hard disc
-      const float dy = v * 2 - 1;
-      for (int i = 0; i < n; ++i) {
-        const float dx = (x0 + i + 0.5f - left) / sw * 2 - 1;
-        weights_[size_t(i)] = dx * dx + dy * dy <= 1 && clip_[at + i] ? col.a * 0x01010101u & alphaMask : 0;
-      }
-    }
-    // Only the span the brush covers on this row.
-    int a = 0, b = n;
-    while (a < b && weights_[size_t(a)] == 0) ++a;
-    while (b > a && weights_[size_t(b - 1)] == 0) --b;
-    if (a < b)
-      BlendBytes(pixels + (at + a) * 4, colour_.data(), reinterpret_cast<const uint8_t*>(weights_.data() + a), (b - a) * 4);
+    // Only where both the stamp and the part have something on this row.
+    const auto [mf, ml] = mask.extent[size_t(y - y0)];
+    const auto [cf, cl] = clipRows_[size_t(y)];
+    const int a = std::max(x0 + mf, cf), b = std::min(x0 + ml, cl);
+    if (a >= b) continue;
+    const size_t at = size_t(y) * w + a;
+    // Whole blocks of eight where the canvas has room: past the row's extent
+    // the weights are 0, and a weight of 0 changes nothing.
+    const int n = std::min(w - a, (b - a + 7) & ~7);
+    Blend(pixels + at * 4, col, mask.weights.data() + size_t(y - y0) * mask.Stride() + (a - x0), clip_.data() + at,
+          keepAlpha_, n);
   }
-  target_->MarkDirty();
+  target_->MarkDirty({x0, y0, x1 - x0, y1 - y0});
 }
 
 }  // namespace hl

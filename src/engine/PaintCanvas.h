@@ -11,7 +11,10 @@
 // its height (a square in texture coordinates), centred on the point, with
 // the brush texture stretched over it. Scale 1 covers the whole texture; on
 // a 512 x 512 texture a stamp of scale 0.1 is about 51 pixels across. Brush
-// textures for long textures are drawn squashed to stay round.
+// textures for long textures are drawn squashed to stay round. A stamp lands
+// on whole pixels (its corner and size rounded), so stamps of one size share
+// the brush's alpha mask sampled at that size.
+#include <utility>
 #include <vector>
 
 #include "engine/MeshRenderer.h"
@@ -49,12 +52,9 @@ class PaintCanvas : public Component {
 
   TexturePtr target_;
   std::string property_;
-  std::vector<uint8_t> clip_;  // 1 where the part is opaque
-  bool keepAlpha_ = false;     // painting the part's own pixels keeps their shape
-  // Row buffers reused from stamp to stamp.
-  std::vector<int> column_;
-  std::vector<uint8_t> colour_;
-  std::vector<uint32_t> weights_;
+  std::vector<uint8_t> clip_;  // 255 where the part is opaque, else 0
+  std::vector<std::pair<int, int>> clipRows_;  // [first, last) of the part on each row
+  bool keepAlpha_ = false;                      // painting the part's own pixels keeps their shape
 };
 
 }  // namespace hl

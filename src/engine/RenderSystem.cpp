@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/SoftwareCompositor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -20,10 +22,16 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(DrawVertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
-// One flag per live renderer: uploads made on a renderer that is gone must
-// not be destroyed again (SDL destroyed them with it).
-std::map<SDL_Renderer*, std::shared_ptr<bool>>& Renderers() {
-  static std::map<SDL_Renderer*, std::shared_ptr<bool>> renderers;
+// Every renderer we have seen. Uploads made on a renderer that is gone must
+// not be destroyed again (SDL destroyed them with it); software renderers
+// made on a surface remember it, so quads can be drawn straight into it.
+struct RendererRecord {
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  SDL_Surface* surface = nullptr;
+};
+
+std::map<SDL_Renderer*, RendererRecord>& Renderers() {
+  static std::map<SDL_Renderer*, RendererRecord> renderers;
   return renderers;
 }
 
@@ -32,15 +40,7 @@ struct GpuTexture {
   SDL_Texture* texture = nullptr;
   uint64_t version = 0;
   std::shared_ptr<bool> alive;
-  // Tinted copies for the software renderer, by colour (see TintedCopy).
-  std::map<uint32_t, SDL_Texture*> tinted;
-  void DropTinted() {
-    if (*alive)
-      for (auto& [c, t] : tinted) SDL_DestroyTexture(t);
-    tinted.clear();
-  }
   ~GpuTexture() {
-    DropTinted();
     if (texture && *alive) SDL_DestroyTexture(texture);
   }
 };
@@ -48,12 +48,16 @@ struct GpuTexture {
 // Clear pixels carry no colour (black): filtered scaling mixes that black into
 // a shape's edge as a dark fringe. The upload gives the clear pixels within
 // two of a coloured one that colour (they stay clear), so edges blend cleanly
-// down to half size.
-const void* BleedEdges(const Texture& t) {
+// down to half size. A pixel's result depends only on the pixels within two
+// of it, so an area is worked out from a window two pixels larger. Returns
+// the area's first pixel; rows are `pitch` bytes apart.
+const void* BleedEdges(const Texture& t, const PixelRect& area, int& pitch) {
   static std::vector<Rgba8> copy;
   static std::vector<uint8_t> coloured;
-  const int w = t.Width(), h = t.Height();
-  copy.assign(t.Pixels(), t.Pixels() + size_t(w) * h);
+  const int x0 = std::max(area.x - 2, 0), y0 = std::max(area.y - 2, 0);
+  const int w = std::min(area.x + area.w + 2, t.Width()) - x0, h = std::min(area.y + area.h + 2, t.Height()) - y0;
+  copy.resize(size_t(w) * h);
+  for (int y = 0; y < h; ++y) std::copy_n(t.Pixels() + size_t(y0 + y) * t.Width() + x0, w, copy.data() + size_t(y) * w);
   coloured.resize(copy.size());
   for (size_t i = 0; i < copy.size(); ++i) coloured[i] = copy[i].a != 0;
   for (int pass = 1; pass <= 2; ++pass) {
@@ -73,18 +77,17 @@ const void* BleedEdges(const Texture& t) {
         coloured[i] = uint8_t(pass + 1);
       }
   }
-  return copy.data();
+  pitch = w * 4;
+  return copy.data() + size_t(area.y - y0) * w + (area.x - x0);
 }
 
 SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& t) {
   if (t.Width() == 0 || t.Height() == 0) return nullptr;
   auto gpu = std::static_pointer_cast<GpuTexture>(t.gpu);
   if (!gpu || gpu->renderer != renderer || !*gpu->alive) {
-    auto& alive = Renderers()[renderer];
-    if (!alive) alive = std::make_shared<bool>(true);
     gpu = std::make_shared<GpuTexture>();
     gpu->renderer = renderer;
-    gpu->alive = alive;
+    gpu->alive = Renderers()[renderer].alive;
     gpu->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.Width(), t.Height());
     if (!gpu->texture) {
       HL_LOG(Warning, "texture " << t.GetName() << " " << t.Width() << "x" << t.Height() << ": " << SDL_GetError());
@@ -95,35 +98,48 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Texture& t) {
     t.gpu = gpu;
   }
   if (gpu->version != t.Version()) {
-    gpu->DropTinted();
-    SDL_UpdateTexture(gpu->texture, nullptr, BleedEdges(t), t.Width() * 4);
+    // Only what changed, and the two pixels around it that its colours bleed into.
+    const PixelRect c = t.ChangedSince(gpu->version);
+    if (!c.Empty()) {
+      const PixelRect area = PixelRect{c.x - 2, c.y - 2, c.w + 4, c.h + 4}.Intersect({0, 0, t.Width(), t.Height()});
+      int pitch = 0;
+      const void* pixels = BleedEdges(t, area, pitch);
+      const SDL_Rect r{area.x, area.y, area.w, area.h};
+      SDL_UpdateTexture(gpu->texture, &r, pixels, pitch);
+    }
     gpu->version = t.Version();
     t.ClearDirty();
   }
   return gpu->texture;
 }
 
-// The software renderer blends a tinted copy about three times slower than a
-// plain one, so small textures (dots, icons) keep ready-tinted copies for the
-// few colours they are drawn in. Fading colours would churn the cache: it is
-// dropped when full and rebuilt from the colours in use.
-constexpr int kTintMaxPixels = 128 * 128;
-constexpr size_t kTintMaxCopies = 16;
-
-SDL_Texture* TintedCopy(SDL_Renderer* renderer, const Texture& t, Rgba8 c) {
-  auto gpu = std::static_pointer_cast<GpuTexture>(t.gpu);
-  const uint32_t key = uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24;
-  if (auto it = gpu->tinted.find(key); it != gpu->tinted.end()) return it->second;
-  if (gpu->tinted.size() >= kTintMaxCopies) gpu->DropTinted();
-  SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.Width(), t.Height());
-  if (!copy) return nullptr;
-  std::vector<Rgba8> px(t.Pixels(), t.Pixels() + size_t(t.Width()) * t.Height());
-  for (Rgba8& p : px)
-    p = {uint8_t(p.r * c.r / 255), uint8_t(p.g * c.g / 255), uint8_t(p.b * c.b / 255), uint8_t(p.a * c.a / 255)};
-  SDL_UpdateTexture(copy, nullptr, px.data(), t.Width() * 4);
-  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  gpu->tinted[key] = copy;
-  return copy;
+// The pixels of a software renderer's viewport, when we can reach them: on
+// the surface it was made for, or on its window's.
+bool SoftwarePixels(SDL_Renderer* renderer, PixelBuffer& out) {
+  if constexpr (std::endian::native != std::endian::little) return false;  // texels are read as words
+  SDL_Surface* surface = nullptr;
+  if (auto it = Renderers().find(renderer); it != Renderers().end()) surface = it->second.surface;
+  if (!surface) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  }
+  if (!surface || SDL_MUSTLOCK(surface) || surface->format->BytesPerPixel != 4 ||
+      (surface->format->format != SDL_PIXELFORMAT_ARGB8888 && surface->format->format != SDL_PIXELFORMAT_RGB888))
+    return false;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  if (sx != 1 || sy != 1) return false;
+  SDL_Rect v;
+  SDL_RenderGetViewport(renderer, &v);
+  SDL_Rect all{0, 0, surface->w, surface->h};
+  if (!SDL_IntersectRect(&v, &all, &v)) v = {0, 0, 0, 0};
+  out.stride = surface->pitch / 4;
+  out.pixels = static_cast<uint32_t*>(surface->pixels) + size_t(v.y) * out.stride + v.x;
+  out.width = v.w;
+  out.height = v.h;
+  return true;
 }
 
 void CollectWorld(Node& node, std::vector<Renderer*>& world, std::vector<ui::Canvas*>& canvases) {
@@ -201,11 +217,14 @@ void RenderSystem::Collect(Node& root, const Camera* camera, int width, int heig
 void RenderSystem::Play(SDL_Renderer* renderer, const DrawList& list) {
   const auto& verts = list.Vertices();
   const auto& idx = list.Indices();
+  PixelBuffer pixels;
+  const bool direct = SoftwarePixels(renderer, pixels);
+  // SDL queues its draws: they must land before we touch the pixels, and ours
+  // before it draws again.
+  if (direct) SDL_RenderFlush(renderer);
+  bool queued = false;
   int clip = -2;
-  SDL_RendererInfo info{};
-  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-  for (const DrawBatch& b : list.Batches()) {
-    if (b.clip >= 0 && (list.Clips()[size_t(b.clip)].w <= 0 || list.Clips()[size_t(b.clip)].h <= 0)) continue;
+  auto draw = [&](const DrawBatch& b, const SDL_Vertex* v, int count, const int* indices, int indexCount) {
     if (b.clip != clip) {
       clip = b.clip;
       if (clip < 0) {
@@ -217,33 +236,41 @@ void RenderSystem::Play(SDL_Renderer* renderer, const DrawList& list) {
       }
     }
     SDL_Texture* tex = b.texture ? Upload(renderer, *b.texture) : nullptr;
-    if (b.texture && !tex) continue;
+    if (b.texture && !tex) return;
+    SDL_RenderGeometry(renderer, tex, v, count, indices, indexCount);
+    queued = true;
+  };
+  for (const DrawBatch& b : list.Batches()) {
+    if (b.clip >= 0 && (list.Clips()[size_t(b.clip)].w <= 0 || list.Clips()[size_t(b.clip)].h <= 0)) continue;
     const auto* v = reinterpret_cast<const SDL_Vertex*>(verts.data() + b.firstVertex);
-    if (software && b.quads && b.texture->Width() * b.texture->Height() <= kTintMaxPixels) {
-      // Quad by quad, each from its colour's tinted copy drawn untinted.
-      for (int q = 0; q < b.vertexCount; q += 4) {
-        const SDL_Color c = v[q].color;
-        SDL_Vertex white[4] = {v[q], v[q + 1], v[q + 2], v[q + 3]};
-        SDL_Texture* use = tex;
-        if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) {
-          if (SDL_Texture* tinted = TintedCopy(renderer, *b.texture, {c.r, c.g, c.b, c.a})) {
-            use = tinted;
-            for (SDL_Vertex& w : white) w.color = {255, 255, 255, 255};
-          }
-        }
-        SDL_RenderGeometry(renderer, use, white, 4, DrawList::kQuadIndices, 6);
-      }
+    // A mesh made from a sprite is a quad too.
+    const bool quads = b.quads || (b.vertexCount == 4 && b.indexCount == 6 &&
+                                   std::equal(idx.begin() + b.firstIndex, idx.begin() + b.firstIndex + 6,
+                                              std::begin(DrawList::kQuadIndices)));
+    if (!direct || !quads) {
+      draw(b, v, b.vertexCount, idx.data() + b.firstIndex, b.indexCount);
       continue;
     }
-    SDL_RenderGeometry(renderer, tex, v, b.vertexCount, idx.data() + b.firstIndex, b.indexCount);
+    const PixelRect area = b.clip < 0 ? PixelRect{0, 0, pixels.width, pixels.height} : list.Clips()[size_t(b.clip)];
+    for (int q = 0; q < b.vertexCount; q += 4) {
+      if (queued) SDL_RenderFlush(renderer), queued = false;
+      if (!SoftwareCompositor::DrawQuad(pixels, area, b.texture, verts.data() + b.firstVertex + q))
+        draw(b, v + q, 4, DrawList::kQuadIndices, 6);  // turned: SDL fills its triangles
+    }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Renderer* RenderSystem::CreateSoftwareRenderer(SDL_Surface* surface) {
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer) Renderers()[renderer].surface = surface;
+  return renderer;
 }
 
 void RenderSystem::ForgetRenderer(SDL_Renderer* renderer) {
   auto& all = Renderers();
   if (auto it = all.find(renderer); it != all.end()) {
-    *it->second = false;
+    *it->second.alive = false;
     all.erase(it);
   }
 }
@@ -253,10 +280,16 @@ void RenderSystem::Draw(SDL_Renderer* renderer, Scene& scene, const Camera* came
   static DrawList list;  // reused: its buffers keep their capacity between frames
   Collect(scene.Root(), camera, width, height, list);
   const Rgba8 bg = Rgba8::From(camera ? camera->GetBackgroundColor() : Color::Black());
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, bg.a);
-  SDL_RenderClear(renderer);
+  PixelBuffer pixels;
+  if (SoftwarePixels(renderer, pixels)) {
+    SDL_RenderFlush(renderer);
+    SoftwareCompositor::Fill(pixels, bg);
+  } else {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(renderer);
+  }
   Play(renderer, list);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace hl {
 
@@ -19,6 +20,9 @@ class RenderSystem {
   static void Collect(Node& root, const Camera* camera, int width, int height, DrawList& out);
   // Plays a draw list back on a renderer, uploading textures that changed.
   static void Play(SDL_Renderer* renderer, const DrawList& list);
+  // A software renderer drawing into the surface; Play blends its upright
+  // quads straight into the surface's pixels, faster than SDL's blitters.
+  static SDL_Renderer* CreateSoftwareRenderer(SDL_Surface* surface);
   // Call before destroying a renderer: its texture uploads are dropped
   // without touching it again.
   static void ForgetRenderer(SDL_Renderer* renderer);

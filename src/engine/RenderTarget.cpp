@@ -23,9 +23,9 @@ struct RenderTarget::Impl {
 
 RenderTarget::RenderTarget(int width, int height)
     : impl_(std::make_unique<Impl>()), width_(std::max(width, 1)), height_(std::max(height, 1)) {
-  // Tinted copies blit about twice as fast onto this format as onto RGBA.
+  // The format the software compositor draws.
   impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  if (impl_->surface) impl_->renderer = RenderSystem::CreateSoftwareRenderer(impl_->surface);
   if (!impl_->renderer) HL_LOG(Error, "render target " << width_ << "x" << height_ << ": " << SDL_GetError());
 }
 

@@ -10,9 +10,40 @@ Rgba8 Rgba8::From(const Color& c) {
   return {q(c.r), q(c.g), q(c.b), q(c.a)};
 }
 
+PixelRect PixelRect::Union(const PixelRect& o) const {
+  if (Empty()) return o;
+  if (o.Empty()) return *this;
+  const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+  return {x0, y0, std::max(x + w, o.x + o.w) - x0, std::max(y + h, o.y + o.h) - y0};
+}
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+  const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 Texture::Texture(int width, int height, std::string name)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), name_(std::move(name)),
-      pixels_(size_t(width_) * height_) {}
+      pixels_(size_t(width_) * height_), changed_{0, 0, width_, height_} {}
+
+void Texture::MarkDirty(const PixelRect& area) {
+  dirty_ = true;
+  ++version_;
+  changed_ = changed_.Union(area.Intersect({0, 0, width_, height_}));
+}
+
+void Texture::ClearDirty() const {
+  dirty_ = false;
+  changed_ = {};
+  changedFrom_ = version_;
+}
+
+PixelRect Texture::ChangedSince(uint64_t version) const {
+  if (version >= version_) return {};
+  if (version < changedFrom_) return {0, 0, width_, height_};
+  return changed_;
+}
 
 void Texture::Fill(Rgba8 c) {
   std::fill(pixels_.begin(), pixels_.end(), c);

@@ -12,6 +12,16 @@
 
 namespace hl {
 
+// A rectangle of whole pixels, y down (of a texture, or of a target).
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+  bool Empty() const { return w <= 0 || h <= 0; }
+  // The smallest rectangle holding both; the part in both (empty: w, h 0).
+  PixelRect Union(const PixelRect& o) const;
+  PixelRect Intersect(const PixelRect& o) const;
+};
+
 struct Rgba8 {
   uint8_t r = 0, g = 0, b = 0, a = 0;
   friend bool operator==(Rgba8, Rgba8) = default;
@@ -30,14 +40,21 @@ class Texture {
   Rgba8 GetPixel(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
   void SetPixel(int x, int y, Rgba8 c) { pixels_[size_t(y) * width_ + x] = c; MarkDirty(); }
   void Fill(Rgba8 c);
-  // Anyone writing through Pixels() says so, and the next draw uploads once.
-  void MarkDirty() { dirty_ = true; ++version_; }
+  // Anyone writing through Pixels() says so (and where, when only a part
+  // changed), and the next draw uploads once, only what changed.
+  void MarkDirty() { MarkDirty({0, 0, width_, height_}); }
+  void MarkDirty(const PixelRect& area);
   bool IsDirty() const { return dirty_; }
-  // The renderer clears it after an upload.
-  void ClearDirty() const { dirty_ = false; }
+  // A consumer that caught up (the renderer after an upload) clears it;
+  // changes are counted afresh from here.
+  void ClearDirty() const;
   // Grows on every change: lets several consumers (the GPU copy, a derived
   // texture) each tell whether they are behind.
   uint64_t Version() const { return version_; }
+  // A rectangle holding every change made after the given version: the
+  // whole texture when those go back past the last ClearDirty, empty when
+  // there were none.
+  PixelRect ChangedSince(uint64_t version) const;
   // Renderer-owned upload, opaque here; mutable because drawing a const
   // texture still has to keep its GPU copy current.
   mutable std::shared_ptr<void> gpu;
@@ -48,6 +65,9 @@ class Texture {
   std::vector<Rgba8> pixels_;
   mutable bool dirty_ = true;
   uint64_t version_ = 1;
+  // Where the changes after version changedFrom_ lie.
+  mutable PixelRect changed_;
+  mutable uint64_t changedFrom_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -12,6 +12,14 @@ void Mul(const M a, const M b, M out) {
 }  // namespace
 
 Mat34 Mat34::TRS(Vec3 p, Vec3 e, Vec3 s) {
+  if (e.x == 0 && e.y == 0 && e.z == 0) {  // most nodes are not turned: the same matrix, without the trigonometry
+    Mat34 out;
+    out.m[0][0] = s.x;
+    out.m[1][1] = s.y;
+    out.m[2][2] = s.z;
+    out.t = p;
+    return out;
+  }
   const float k = std::numbers::pi_v<float> / 180.0f;
   float cx = std::cos(e.x * k), sx = std::sin(e.x * k);
   float cy = std::cos(e.y * k), sy = std::sin(e.y * k);

@@ -48,6 +48,7 @@ class GameEntryPoint : public Component {
   // multi-touch is switched off.
   GameEntryPoint(Board& board, Settings settings);
   ~GameEntryPoint() override;
+  const Settings& GetSettings() const { return _settings; }
 
   // Wires the restart and back buttons, then opens the gallery for a player
   // who has won before, or loads the first level.

@@ -22,8 +22,6 @@
 namespace hl {
 namespace {
 
-constexpr float kPictureFit = 0.93f;
-constexpr float kTutorialLift = 0.35f;
 // Parts draw under the line art and the flying dots, which keep the default
 // queue; "White" under every part.
 constexpr int kPartQueue = Renderer::kDefaultQueue - 1;

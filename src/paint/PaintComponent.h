@@ -33,6 +33,10 @@ class WinViewAnimator;
 
 class PaintComponent : public Component {
  public:
+  // The picture fills this share of its area, and a level with a tutorial
+  // lifts it this far (world units), making room for the captions.
+  static constexpr float kPictureFit = 0.93f, kTutorialLift = 0.35f;
+
   // The values set when the scene is built.
   struct Settings {
     ColorCurve colorCurve;
@@ -134,6 +138,8 @@ class PaintComponent : public Component {
   const SpriteRenderer& GetLinear() const { return *_linear; }
   const Node& GetLeftBotAnchor() const { return *_leftBotAnchor; }
   const Node& GetRightTopAnchor() const { return *_rightTopAnchor; }
+  const ColorCurve& GetColorCurve() const { return _colorCurve; }
+  int GetMaxAnchorCount() const { return _maxAnchorCount; }
 
   float PictureScaler = 1;
   float hShift = 0;

@@ -11,10 +11,10 @@
 #include <set>
 #include <sstream>
 
+#include "engine/HexColor.h"
 #include "engine/Random.h"
 #include "flow/AssetIO.h"
 #include "tools/ContentError.h"
-#include "tools/HexColor.h"
 #include "tools/LevelCreator.h"
 #include "tools/PartNode.h"
 #include "tools/SvgPicture.h"
@@ -91,7 +91,7 @@ std::string SafeName(const Field& f) {
 
 Color ParseHex(const Field& f) {
   const std::optional<Color> color = HexColor(f.String());
-  if (!color) f.Fail("a colour like \"#a1b2c3\"");
+  if (!color || color->a != 1) f.Fail("a colour like \"#a1b2c3\"");
   return *color;
 }
 

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/HexColor.h"
 #include "engine/Png.h"
 #include "engine/Random.h"
 #include "engine/Shapes.h"
@@ -21,7 +22,6 @@
 #include "flow/AssetIO.h"
 #include "tools/BenchWindow.h"
 #include "tools/ContentBuild.h"
-#include "tools/HexColor.h"
 #include "tools/LevelCreator.h"
 #include "tools/LevelGenerator.h"
 #include "tools/PartNode.h"

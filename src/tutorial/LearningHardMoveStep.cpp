@@ -49,20 +49,15 @@ void LearningHardMoveStep::Enter(Tutorial& owner) {
 }
 
 void LearningHardMoveStep::Transiiton() {
-  if (++_pathsIndex >= int(_pathsDatas.size())) {
-    --_pathsIndex;  // stays on the last chain
+  if (_pathsIndex + 1 >= int(_pathsDatas.size())) {
     Exit();
     return;
   }
-  TutorLine& line = _board->GetTutorLine();
-  line.Active(false);
-  ShowCurrentPath();
-}
-
-void LearningHardMoveStep::ShowCurrentPath() {
+  ++_pathsIndex;
   const std::vector<GridPos> path = GetCurrentPath().GetPathsVector2Int();
   const bool square = _isSquare[size_t(_pathsIndex)];
   TutorLine& line = _board->GetTutorLine();
+  line.Active(false);
   line.SetUpPath(path, square, _board->GetCellsPositonsMap());
   line.Active(true);
   BoardUnionComponent& chain = _board->GetBoardUnionComponent();

@@ -24,10 +24,8 @@ class LearningHardMoveStep : public TutorialStepBase {
   void Exit() override;
 
   const PathsData& GetCurrentPath() const { return _pathsDatas[size_t(_pathsIndex)]; }
-  int GetPathsIndex() const { return _pathsIndex; }
 
  private:
-  void ShowCurrentPath();
   void Unsubscribe();
 
   std::vector<PathsData> _pathsDatas;

@@ -17,7 +17,13 @@ class TutorLine;
 
 class SoftTutorial : public Component {
  public:
+  // The values set when the scene is built.
+  struct Settings {
+    float invokeGap = 5;  // idle seconds before a hint is offered
+  };
+
   SoftTutorial(Board& board, TutorLine& tutorLine) : _board(&board), _tutorLine(&tutorLine) {}
+  void SetSettings(const Settings& settings) { _invokeGap = settings.invokeGap; }
 
   void Init();
   void Clear();
@@ -33,7 +39,6 @@ class SoftTutorial : public Component {
   std::vector<GridPos> FindPath(const Cell& startCell);
 
   float GetInvokeGap() const { return _invokeGap; }
-  void SetInvokeGap(float seconds) { _invokeGap = seconds; }
   bool IsShowTutorial() const { return _showTutorial; }
 
  private:
@@ -41,7 +46,7 @@ class SoftTutorial : public Component {
   bool Matches(const Cell& from, const Cell& neighbour) const;
   static void printPath(const std::vector<GridPos>& path);
 
-  float _invokeGap = 5;
+  float _invokeGap = Settings{}.invokeGap;
   Grid<int> _cellsMap;  // 0 unvisited, 1 the start, n > 1 depth along the search
   const Grid<CellRef>* _cells = nullptr;
   Board* _board;

@@ -6,7 +6,7 @@
 #include "board/Board.h"
 #include "engine/LineRenderer.h"
 #include "engine/Routines.h"
-#include "engine/SdfCanvas.h"
+#include "engine/Shapes.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 
@@ -67,14 +67,21 @@ SpritePtr MakeGlow() {
 
 }  // namespace
 
-TutorLine::TutorLine(Board& board, LineRenderer& line, Node& hand, SpriteRenderer& highLine)
-    : _board(&board), _lineREnderer(&line), _hand(&hand), _lineMaterial(line.GetSharedMaterial()), _highLine(&highLine) {}
+TutorLine::TutorLine(Board& board, LineRenderer& line, LineRenderer& outline, Node& hand, SpriteRenderer& highLine)
+    : _board(&board),
+      _lineREnderer(&line),
+      _lineOutline(&outline),
+      _hand(&hand),
+      _lineMaterial(line.GetSharedMaterial()),
+      _highLine(&highLine) {}
 
 TutorLine& TutorLine::Create(Node& parent, Board& board) {
   Node& node = parent.CreateChild("TutorLine");
-  Node& lineNode = node.CreateChild("Line");
-  auto& line = lineNode.AddComponent<LineRenderer>();
-  line.SetSortingOrder(1);  // over the dots and their marks
+  // Over the dots and their marks; the edge behind the line by its distance.
+  auto& outline = node.CreateChild("LineOutline").AddComponent<LineRenderer>();
+  outline.SetSortingOrder(1);
+  auto& line = node.CreateChild("Line").AddComponent<LineRenderer>();
+  line.SetSortingOrder(1);
   Node& hand = node.CreateChild("Hand");
   Node& handSprite = hand.CreateChild("Sprite");
   handSprite.SetLocalPosition({0, 0, -0.05f});  // over its own line
@@ -84,7 +91,7 @@ TutorLine& TutorLine::Create(Node& parent, Board& board) {
   auto& glow = glowNode.AddComponent<SpriteRenderer>(MakeGlow());
   glow.SetSortingOrder(-2);  // behind the dots, over the board's backlight
   glow.SetEnabled(false);
-  return node.AddComponent<TutorLine>(board, line, hand, glow);
+  return node.AddComponent<TutorLine>(board, line, outline, hand, glow);
 }
 
 void TutorLine::SetUpPath(const std::vector<GridPos>& path, bool round, const Grid<Vec3>& cellsPos) {
@@ -94,9 +101,11 @@ void TutorLine::SetUpPath(const std::vector<GridPos>& path, bool round, const Gr
   const Cell* first = path.empty() ? nullptr : _board->GetCell(path.front().x, path.front().y);
   _pathColor = first ? first->GetColor() : Color::White();
   _lineMaterial->SetColor(_pathColor);
+  _lineOutline->GetMaterial().SetColor({_pathColor.r * 0.6f, _pathColor.g * 0.6f, _pathColor.b * 0.6f, 0.9f});
   // Sized to the board: a line a little thinner than the chain's, a hand of about one cell.
   const float pitch = _board->GetOffset() * 2;
   _lineREnderer->SetWidth(pitch * 0.12f);
+  _lineOutline->SetWidth(pitch * 0.2f);
   const float s = kHandPitches * pitch / MakeHand()->SizeInUnits().y;
   _hand->SetLocalScale({s, s, 1});
 }
@@ -112,6 +121,7 @@ void TutorLine::Active(bool value) {
 
 void TutorLine::Clear() {
   _lineREnderer->SetPositionCount(0);
+  _lineOutline->SetPositionCount(0);
   _highLine->SetEnabled(false);
 }
 
@@ -135,6 +145,12 @@ void TutorLine::PlaceHighLine() {
   _highLine->SetColor(_pathColor.WithAlpha(0.3f));
 }
 
+void TutorLine::FollowLine() {
+  std::vector<Vec3> points = _lineREnderer->GetPositions();
+  for (Vec3& p : points) p.z += 0.01f;
+  _lineOutline->SetPositions(std::move(points));
+}
+
 Routine TutorLine::PaintLine() {
   const size_t n = _currentPath.size();
   if (n == 0) co_return;
@@ -152,6 +168,7 @@ Routine TutorLine::PaintLine() {
         const Vec3 at = Vec3::Lerp(from, to, Clamp01(t));
         _hand->SetWorldPosition(at);
         _lineREnderer->SetPosition(last, at);
+        FollowLine();
         co_await NextFrame{};
         if (t >= 1) break;
       }

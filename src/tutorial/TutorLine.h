@@ -19,7 +19,7 @@ class SpriteRenderer;
 
 class TutorLine : public Component {
  public:
-  TutorLine(Board& board, LineRenderer& line, Node& hand, SpriteRenderer& highLine);
+  TutorLine(Board& board, LineRenderer& line, LineRenderer& outline, Node& hand, SpriteRenderer& highLine);
   // The line, the hand and the glow under `parent`.
   static TutorLine& Create(Node& parent, Board& board);
 
@@ -39,9 +39,11 @@ class TutorLine : public Component {
   Routine PaintLine();
   Vec3 PointAt(size_t k) const;
   void PlaceHighLine();
+  void FollowLine();
 
   Board* _board;
   LineRenderer* _lineREnderer;
+  LineRenderer* _lineOutline;  // a darker edge: a pale colour still reads on its own dots
   float _lineSpeed = 1;  // segments per second
   Node* _hand;
   std::vector<GridPos> _currentPath;

@@ -21,8 +21,6 @@ class Tutorial {
   void Transition();
 
   bool IsSeparateLevel() const { return _separateLevel; }
-  int GetTutorialIndex() const { return _tutorialIndex; }
-  const TutorialStepBase* GetCurrentStep() const { return _currentTutorialStep; }
 
   // The level screen's upper caption (an empty text hides it) and its play
   // elements; nothing happens while there is no level screen.

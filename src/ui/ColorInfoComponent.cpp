@@ -50,8 +50,9 @@ ColorInfoComponent& ColorInfoComponent::Create(Node& parent) {
   Node& slot = UiStyle::Box(parent, "ColorInfoComponent", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kSlotSize);
   Node& iconNode = UiStyle::Box(slot, "Icon", {0.5f, 1}, {0.5f, 1}, {0, -8}, {84, 84});
   ui::Image& icon = UiStyle::Icon(iconNode, UiArt::Get().GoalDot);
-  Node& check = UiStyle::Box(iconNode, "Check", {1, 0}, {0.5f, 0.5f}, {-8, 8}, {44, 44});
-  UiStyle::Card(check, UiStyle::kGreen, 22);
+  // Over the icon's lower right, clear of the count below.
+  Node& check = UiStyle::Box(iconNode, "Check", {1, 0}, {0.5f, 0.5f}, {-6, 20}, {42, 42});
+  UiStyle::Card(check, UiStyle::kGreen, 21);
   UiStyle::Icon(UiStyle::Fill(check, "Mark", 7), UiArt::Get().Check);
   check.SetLocalScale({0, 0, 1});
   ui::Text& count = UiStyle::Label(UiStyle::Box(slot, "Count", {0.5f, 0}, {0.5f, 0}, {0, 4}, {kSlotSize.x + 20, 50}), "",

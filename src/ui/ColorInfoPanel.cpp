@@ -30,6 +30,7 @@ ColorInfoPanel& ColorInfoPanel::Create(Node& parent, Vec2 anchor, Vec2 pos, Vec2
 ColorInfoComponent& ColorInfoPanel::NewSlot() {
   ColorInfoComponent& slot = _colorInfoComponent(GetNode());
   _colorInfoComponents.push_back(&slot);
+  UiStyle::FitRow(GetNode());
   return slot;
 }
 
@@ -68,12 +69,15 @@ std::vector<Vec3> ColorInfoPanel::GetPositionsComponent() const {
   return out;
 }
 
+// As the slots show: a crowded row is drawn smaller.
 float ColorInfoPanel::Wight() const {
-  return _colorInfoComponents.empty() ? 0 : ui::RectTransform::Of(_colorInfoComponents.front()->GetNode()).GetWidth();
+  if (_colorInfoComponents.empty()) return 0;
+  return ui::RectTransform::Of(_colorInfoComponents.front()->GetNode()).GetWidth() * GetNode().GetLocalScale().x;
 }
 
 float ColorInfoPanel::Height() const {
-  return _colorInfoComponents.empty() ? 0 : ui::RectTransform::Of(_colorInfoComponents.front()->GetNode()).GetHeight();
+  if (_colorInfoComponents.empty()) return 0;
+  return ui::RectTransform::Of(_colorInfoComponents.front()->GetNode()).GetHeight() * GetNode().GetLocalScale().y;
 }
 
 void ColorInfoPanel::Clear() {

@@ -1,5 +1,6 @@
 #include "ui/GUIIniter.h"
 
+#include <utility>
 #include <vector>
 
 #include "board/Board.h"
@@ -32,20 +33,21 @@ GUIIniter::~GUIIniter() {
   if (Instance == this) Instance = nullptr;
 }
 
-GUIIniter& GUIIniter::Create(Node& canvas, Node& gameView, AdaptiveBoardScaler* scaler, Board* board) {
+GUIIniter& GUIIniter::Create(Node& canvas, Node& gameView, AdaptiveBoardScaler* scaler, Board* board, Settings settings) {
   Views v;
   v.gameView = &gameView;
   v.adaptiveBoardScaler = scaler;
-  v.levelView = &LevelView::Create(canvas);
+  v.levelView = &LevelView::Create(canvas, scaler ? scaler->GetLayout() : MarkerLayout{}, settings.moveInfoPanel);
   v.winView = &WinView::Create(canvas);
-  v.loseView = &LoseView::Create(canvas);
+  v.loseView = &LoseView::Create(canvas, std::move(settings.loseView));
   // Overlays draw above every screen, whichever was made later.
   Node& overlays = (canvas.GetParent() ? *canvas.GetParent() : canvas).CreateChild("Overlays");
   overlays.AddComponent<ui::Canvas>().SetSortingOrder(canvas.GetComponent<ui::Canvas>()
                                                           ? canvas.GetComponent<ui::Canvas>()->GetSortingOrder() + 10
                                                           : 10);
-  v.taskView = &TaskView::Create(overlays, *v.levelView, board ? &board->GetBoardInputSystem() : nullptr);
-  v.loadingView = &LoadingView::Create(overlays);
+  v.taskView = &TaskView::Create(overlays, *v.levelView, board ? &board->GetBoardInputSystem() : nullptr,
+                                 std::move(settings.taskView));
+  v.loadingView = &LoadingView::Create(overlays, settings.loadingView);
   v.placementComponent = &canvas.AddComponent<PlacementComponent>();
   return canvas.AddComponent<GUIIniter>(v);
 }

@@ -7,8 +7,12 @@
 #include "engine/Node.h"
 #include "flow/ColorModel.h"
 #include "flow/LevelDataP.h"
-#include "ui/ColorType.h"
 #include "flow/LoseType.h"
+#include "ui/ColorType.h"
+#include "ui/LoadingView.h"
+#include "ui/LoseView.h"
+#include "ui/MoveInfoPanel.h"
+#include "ui/TaskView.h"
 
 namespace hl {
 
@@ -16,11 +20,16 @@ class AdaptiveBoardScaler;
 class BaseView;
 class Board;
 class LevelView;
-class LoadingView;
-class LoseView;
 class PlacementComponent;
-class TaskView;
 class WinView;
+
+// The values set when the scene is built, for the views it builds.
+struct GUIIniterSettings {
+  MoveInfoPanelSettings moveInfoPanel;
+  TaskViewSettings taskView;
+  LoadingViewSettings loadingView;
+  LoseViewSettings loseView;
+};
 
 class GUIIniter : public Component {
  public:
@@ -39,10 +48,13 @@ class GUIIniter : public Component {
   explicit GUIIniter(Views views);
   ~GUIIniter() override;
 
+  using Settings = GUIIniterSettings;
+
   // Builds the level, win and lose views under `canvas` and an overlay
   // canvas beside it for the goal introduction and the loading view.
   // gameView: the play area; board: its input pauses for the introduction.
-  static GUIIniter& Create(Node& canvas, Node& gameView, AdaptiveBoardScaler* scaler, Board* board);
+  static GUIIniter& Create(Node& canvas, Node& gameView, AdaptiveBoardScaler* scaler, Board* board,
+                           Settings settings = {});
 
   // The gallery and the cheat panel come from their own screens; the
   // gallery's level map is prepared each time it opens.

@@ -25,7 +25,7 @@ constexpr float kPlayUp = 250, kPlayDown = 130;
 }  // namespace
 
 GalleryView& GalleryView::Create(Node& canvas, std::shared_ptr<const HeadLevelNumerationDataP> map,
-                                 std::shared_ptr<const BlackWhitePictureData> pictures) {
+                                 const BlackWhitePictureData& pictures) {
   using UiStyle::Box;
   const MapArt& art = MapArt::Get();
   Node& node = UiStyle::Fill(canvas, "GalleryView");
@@ -33,7 +33,7 @@ GalleryView& GalleryView::Create(Node& canvas, std::shared_ptr<const HeadLevelNu
   node.AddComponent<ui::Image>().SetColor(kBackground);
 
   Node& mapNode = UiStyle::Fill(node, "Map");
-  view._initOnStart = &InitOnStart::Create(mapNode, std::move(map), std::move(pictures));
+  view._initOnStart = &InitOnStart::Create(mapNode, std::move(map), pictures);
   view._loadGroupController = &view._initOnStart->GetLoadGroupController();
   view._initOnStart->Subscribe(view);
   view._initOnStart->GetList()->SetStepListener([&view] { view.OnMapMoved(); });

@@ -35,7 +35,7 @@ class GalleryView : public BaseView {
 
   // The view, hidden, filling canvas.
   static GalleryView& Create(Node& canvas, std::shared_ptr<const HeadLevelNumerationDataP> map,
-                             std::shared_ptr<const BlackWhitePictureData> pictures);
+                             const BlackWhitePictureData& pictures);
 
   void PlayClick();
   void SetUpPlayButton();

@@ -1,5 +1,9 @@
 #include "ui/LevelView.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "engine/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,8 +16,31 @@
 #include "ui/UiStyle.h"
 
 namespace hl {
+namespace {
 
-LevelView& LevelView::Create(Node& parent, MoveInfoPanel::Settings moveSettings) {
+constexpr float kPlayRowY = -240;  // the centre of the moves, goals and points, from the top
+// The tutorial caption's card: in the play row's place, a little higher to
+// clear the top of a tutorial's lifted picture; or standing on the seam of
+// picture and board, over the picture's lower edge, where it covers no cell.
+// Two lines fit it.
+constexpr float kCaptionRowY = -222;
+constexpr float kCaptionW = 980, kCaptionH = 112, kCaptionInset = 10, kCaption = 38;
+
+// The width to wrap a caption at: all of `width` for one line, else just
+// enough for the split into two even lines, so no word is left alone on the
+// second (a little spare for the sizes text is drawn at).
+float EvenWrapWidth(const std::string& text, float width) {
+  auto w = [](std::string_view s) { return Font::Measure(s, int(kCaption)).x; };
+  if (w(text) <= width) return width;
+  float best = width;
+  for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+    best = std::min(best, std::max(w(std::string_view(text).substr(0, i)), w(std::string_view(text).substr(i + 1))));
+  return std::min(width, best * 1.04f + 4);
+}
+
+}  // namespace
+
+LevelView& LevelView::Create(Node& parent, const MarkerLayout& markers, MoveInfoPanel::Settings moveSettings) {
   using namespace UiStyle;
   Node& root = Fill(parent, "LevelView");
   LevelView& view = root.AddComponent<LevelView>();
@@ -30,9 +57,9 @@ LevelView& LevelView::Create(Node& parent, MoveInfoPanel::Settings moveSettings)
   view._levelNum = &Label(Box(safe, "LevelNum", {0.5f, 1}, {0.5f, 0.5f}, {0, -80}, {520, 100}), "Level", kTitle, kInk);
 
   // The play row: moves, goals, points.
-  view._moveInfoPanel = &MoveInfoPanel::Create(safe, {0, 1}, {135, -240}, moveSettings);
-  view._colorInfoPanel = &ColorInfoPanel::Create(safe, {0.5f, 1}, {0, -240}, {570, 150});
-  Node& points = Box(safe, "PointPanel", {1, 1}, {0.5f, 0.5f}, {-135, -240}, {230, 150});
+  view._moveInfoPanel = &MoveInfoPanel::Create(safe, {0, 1}, {135, kPlayRowY}, moveSettings);
+  view._colorInfoPanel = &ColorInfoPanel::Create(safe, {0.5f, 1}, {0, kPlayRowY}, {570, 150});
+  Node& points = Box(safe, "PointPanel", {1, 1}, {0.5f, 0.5f}, {-135, kPlayRowY}, {230, 150});
   Card(points, kCard);
   Icon(Box(points, "Icon", {0, 1}, {0, 1}, {22, -16}, {46, 46}), art.Points, kGold);
   Label(Box(points, "Caption", {0, 1}, {0, 1}, {76, -14}, {140, 50}), "Points", kSmall, kInkSoft, TextAnchor::MiddleLeft);
@@ -41,12 +68,13 @@ LevelView& LevelView::Create(Node& parent, MoveInfoPanel::Settings moveSettings)
 
   view._boostFactoryUI = &BoostFactoryUI::Create(safe);
 
-  // Tutorial captions: a card under the play row, and a line under the board.
-  view._topTutorGO = &Box(safe, "TopTutor", {0.5f, 1}, {0.5f, 1}, {0, -335}, {980, 150});
+  // Tutorial captions: a card placed as it shows (PlaceTopTutor), and a line under the board.
+  view._topTutorGO = &Box(safe, "TopTutor", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kCaptionW, kCaptionH});
   Card(*view._topTutorGO, kCard.WithAlpha(0.94f));
-  view._topTutorText = &Label(Fill(*view._topTutorGO, "Text", 24), "", kBody, kInk);
+  view._topTutorText = &Label(Fill(*view._topTutorGO, "Text", kCaptionInset), "", kCaption, kInk);
   view._topTutorText->SetWrap(true);
   view._topTutorGO->SetActive(false);
+  view._seam = markers.middle;
   view._botTutorText = &Label(Box(safe, "BotTutor", {0.5f, 0}, {0.5f, 0}, {0, 40}, {980, 170}), "", kBody, kInk);
   view._botTutorText->SetWrap(true);
 
@@ -61,12 +89,30 @@ Color LevelView::GetLevelTextColor() const { return _levelNum->GetColor(); }
 
 void LevelView::SetTopTutor(const std::string& descript) {
   _topTutorGO->SetActive(!descript.empty());
-  if (!descript.empty()) _topTutorText->SetText(descript);
+  if (!descript.empty()) {
+    _topTutorText->SetText(descript);
+    const float inner = kCaptionW - 2 * kCaptionInset;
+    ui::RectTransform::Of(_topTutorText->GetNode()).SetSizeDelta({EvenWrapWidth(descript, inner) - kCaptionW, -2 * kCaptionInset});
+  }
+  PlaceTopTutor();
+}
+
+void LevelView::PlaceTopTutor() {
+  ui::RectTransform& rt = ui::RectTransform::Of(*_topTutorGO);
+  if (_playRowShown) {
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetAnchoredPosition({0, _seam + kCaptionH / 2});
+  } else {
+    rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt.SetAnchoredPosition({0, kCaptionRowY});
+  }
 }
 
 void LevelView::SetBotTutor(const std::string& descript) { _botTutorText->SetText(descript); }
 
 void LevelView::SetActiveUIElemrnts(bool value) {
+  _playRowShown = value;
+  PlaceTopTutor();
   _restartButton->GetNode().SetActive(value);
   _colorInfoPanel->GetNode().SetActive(value);
   _moveInfoPanel->GetNode().SetActive(value);

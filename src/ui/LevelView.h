@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/AdaptiveBoardScaler.h"
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "ui/BaseView.h"
@@ -28,8 +29,9 @@ class LevelView : public BaseView {
   // The paint component's skip-level routine.
   std::function<void()> OnSkipClick;
 
-  // The screen, hidden, filling parent.
-  static LevelView& Create(Node& parent, MoveInfoPanel::Settings moveSettings = {});
+  // The screen, hidden, filling parent, around the picture and board areas
+  // that `markers` leave free.
+  static LevelView& Create(Node& parent, const MarkerLayout& markers = {}, MoveInfoPanel::Settings moveSettings = {});
 
   ColorInfoPanel& GetColorInfoPanel() const { return *_colorInfoPanel; }
   MoveInfoPanel& GetMoveInfoPanel() const { return *_moveInfoPanel; }
@@ -65,6 +67,10 @@ class LevelView : public BaseView {
   void Skip();
 
  private:
+  // The upper caption takes the play row's place while the row is hidden,
+  // else it sits at the seam of picture and board, over the picture.
+  void PlaceTopTutor();
+
   ColorInfoPanel* _colorInfoPanel = nullptr;
   MoveInfoPanel* _moveInfoPanel = nullptr;
   ui::Button* _restartButton = nullptr;
@@ -76,6 +82,8 @@ class LevelView : public BaseView {
   BoostFactoryUI* _boostFactoryUI = nullptr;
   ui::Text* _topTutorText = nullptr;
   Node* _topTutorGO = nullptr;
+  float _seam = 0;
+  bool _playRowShown = true;
   ui::Text* _botTutorText = nullptr;
 };
 

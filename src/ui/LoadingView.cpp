@@ -41,7 +41,7 @@ AnimationClip HopClip() {
 
 }  // namespace
 
-LoadingView& LoadingView::Create(Node& parent, float animationSpeed) {
+LoadingView& LoadingView::Create(Node& parent, Settings settings) {
   using namespace UiStyle;
   Node& root = Fill(parent, "LoadingView");
   LoadingView& view = root.AddComponent<LoadingView>();
@@ -56,7 +56,7 @@ LoadingView& LoadingView::Create(Node& parent, float animationSpeed) {
   Label(Box(root, "Caption", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -90}, {600, 70}), "Loading", kBody, kInkSoft);
   view._animator = &dots.AddComponent<Animator>();
   view._animator->AddClip("Loading", HopClip());
-  view._animator->SetSpeed(animationSpeed);
+  view._animator->SetSpeed(settings.animationSpeed);
   view._animator->Play("Loading");
   root.SetActive(false);
   return view;

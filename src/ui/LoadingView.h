@@ -7,10 +7,17 @@ namespace hl {
 
 class Animator;
 
+// The values set when the scene is built.
+struct LoadingViewSettings {
+  float animationSpeed = 0.5f;  // the hopping dots' playback speed
+};
+
 class LoadingView : public BaseView {
  public:
-  // The overlay, hidden, filling parent; the animation plays at animationSpeed.
-  static LoadingView& Create(Node& parent, float animationSpeed = 0.5f);
+  using Settings = LoadingViewSettings;
+
+  // The overlay, hidden, filling parent.
+  static LoadingView& Create(Node& parent, Settings settings = {});
 
   Animator& GetAnimator() const { return *_animator; }
 

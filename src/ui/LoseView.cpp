@@ -1,7 +1,10 @@
 #include "ui/LoseView.h"
 
+#include <utility>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
 #include "services/AdManager.h"
@@ -13,18 +16,28 @@
 #include "ui/UiStyle.h"
 
 namespace hl {
+namespace {
 
-LoseView& LoseView::Create(Node& parent) {
+// The card's height with the ten-moves button, and the row that button takes:
+// without it the card is shorter, so no gap shows where it would be.
+constexpr float kCardH = 1240, kAddMovesRow = 190;
+
+}  // namespace
+
+LoseView& LoseView::Create(Node& parent, Settings settings) {
   using namespace UiStyle;
   Node& root = Fill(parent, "LoseView");
   LoseView& view = root.AddComponent<LoseView>();
+  view._limitMovesDescr = std::move(settings.limitMovesDescr);
+  view._noMoves = std::move(settings.noMoves);
   ui::Image& bg = root.AddComponent<ui::Image>();  // blocks taps to what lies under it
   bg.SetColor(kPaper);
   Node& safe = Fill(root, "SafeArea");
   safe.AddComponent<SafeArea>();
   const UiArt& art = UiArt::Get();
 
-  Node& card = Box(safe, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {920, 1240});
+  Node& card = Box(safe, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {920, kCardH});
+  view._card = &card;
   Card(card, kCard);
   Label(Box(card, "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -90}, {800, 80}), "Level failed", kBody, kInkSoft);
   view._descriptionLoseText = &Label(Box(card, "Description", {0.5f, 1}, {0.5f, 0.5f}, {0, -185}, {860, 120}), "", 84, kCoral);
@@ -56,6 +69,8 @@ void LoseView::Init(LoseType loseType) {
       _AddMoves->GetNode().SetActive(true);
       break;
   }
+  ui::RectTransform& card = ui::RectTransform::Of(*_card);
+  card.SetSizeDelta({card.GetSizeDelta().x, kCardH - (_AddMoves->GetNode().IsActiveSelf() ? 0 : kAddMovesRow)});
 }
 
 void LoseView::SetLevelPicture() {

@@ -16,16 +16,23 @@ class Image;
 class Text;
 }  // namespace ui
 
+// The values set when the scene is built: the reasons shown for a loss.
+struct LoseViewSettings {
+  std::string limitMovesDescr = "Limit Moves";
+  std::string noMoves = "No Moves";
+};
+
 class LoseView : public BaseView {
  public:
   static constexpr int kAddMoves = 10;
+  using Settings = LoseViewSettings;
 
   std::function<void()> onRestartClick;
   // The ten moves were granted.
   std::function<void()> OnAddMoves;
 
   // The screen, hidden, filling parent.
-  static LoseView& Create(Node& parent);
+  static LoseView& Create(Node& parent, Settings settings = {});
 
   void Init(LoseType loseType);
   // The picture the goal introduction showed for this level.
@@ -44,13 +51,14 @@ class LoseView : public BaseView {
   void Opened() override { SetLevelPicture(); }
 
  private:
+  Node* _card = nullptr;
   ui::Button* _restartButton = nullptr;
   ui::Button* _homeButton = nullptr;
   ui::Button* _AddMoves = nullptr;
   ui::Image* _levelPicture = nullptr;
   ui::Text* _descriptionLoseText = nullptr;
-  std::string _limitMovesDescr = "Limit Moves";
-  std::string _noMoves = "No Moves";
+  std::string _limitMovesDescr;
+  std::string _noMoves;
 };
 
 }  // namespace hl

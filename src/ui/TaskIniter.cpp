@@ -26,6 +26,7 @@ void TaskIniter::PlaceTasks(const std::vector<TaskData>& taskDatas) {
     chip.Init(goal.Color, goal.Count, GetIcon(goal));
     _pullTasks.push_back(&chip);
   }
+  UiStyle::FitRow(GetNode());
 }
 
 SpritePtr TaskIniter::GetIcon(const TaskData& taskData) const {
@@ -58,9 +59,9 @@ void TaskIniter::StartAnimation() {
     to.z = chip.GetWorldPosition().z;
     ui::RectTransform* rt = &ui::RectTransform::Of(chip);
     _flight.Join(Tweens::Move(chip, to, _speed));
-    _flight.Join(Tweens::To([rt] { return rt->GetSize(); }, [rt](Vec2 s) { rt->SetSize(s); }, Vec2{_baseWight, _baseHeight},
-                            _speed)
-                     .SetTarget(chip));
+    // The slot's size as it shows, in the row's own (maybe shrunk) units.
+    const Vec2 size = Vec2{_baseWight, _baseHeight} / GetNode().GetLocalScale().x;
+    _flight.Join(Tweens::To([rt] { return rt->GetSize(); }, [rt](Vec2 s) { rt->SetSize(s); }, size, _speed).SetTarget(chip));
   }
   _flight.SetDelay(_commonDelay);
 }

@@ -53,6 +53,7 @@ class TaskView : public BaseView {
   void Clear();
   void ContinueClick();
 
+  const Settings& GetSettings() const { return _settings; }
   const SpritePtr& GetLevelSprite() const { return _levelSprite; }
   bool IsScreen() const { return _isScreen; }
   bool IsPermitToContinue() const { return _permitToContinue; }

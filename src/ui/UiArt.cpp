@@ -2,121 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <string>
 #include <vector>
+
+#include "engine/Shapes.h"
 
 namespace hl {
 namespace {
 
 constexpr float kPi = 3.14159265f;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+using namespace sdf;
+using Sdf = SdfCanvas::Shape;
 
-// Signed distances in icon units (the icon spans -0.5..0.5, y up), negative inside.
-float Circle(Vec2 p, Vec2 c, float r) { return (p - c).Length() - r; }
-
-float Box(Vec2 p, Vec2 c, Vec2 half, float radius = 0) {
-  const Vec2 q{std::fabs(p.x - c.x) - half.x + radius, std::fabs(p.y - c.y) - half.y + radius};
-  const Vec2 out{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-  return std::min(std::max(q.x, q.y), 0.0f) + out.Length() - radius;
-}
-
-// A stroke from a to b with round ends, r its half width.
-float Segment(Vec2 p, Vec2 a, Vec2 b, float r) {
-  const Vec2 pa = p - a, ba = b - a;
-  const float h = Clamp01(pa.Dot(ba) / ba.Dot(ba));
-  return (pa - ba * h).Length() - r;
-}
-
-float Polyline(Vec2 p, const std::vector<Vec2>& v, float r) {
-  float d = 1e9f;
-  for (size_t i = 1; i < v.size(); ++i) d = std::min(d, Segment(p, v[i - 1], v[i], r));
-  return d;
-}
-
-float Polygon(Vec2 p, const std::vector<Vec2>& v) {
-  float d = (p - v[0]).Dot(p - v[0]);
-  float s = 1;
-  for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-    const Vec2 e = v[j] - v[i], w = p - v[i];
-    const Vec2 b = w - e * Clamp01(w.Dot(e) / e.Dot(e));
-    d = std::min(d, b.Dot(b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-  }
-  return s * std::sqrt(d);
-}
-
-// A stroke along a circle from angle a0 to a1 (degrees, counter-clockwise).
-float Arc(Vec2 p, Vec2 c, float radius, float a0, float a1, float r) {
-  const Vec2 q = p - c;
-  float a = std::atan2(q.y, q.x) * 180 / kPi;
-  while (a < a0) a += 360;
-  if (a <= a1) return std::fabs(q.Length() - radius) - r;
-  auto at = [&](float deg) { return c + Vec2{std::cos(deg * kPi / 180), std::sin(deg * kPi / 180)} * radius; };
-  return std::min((p - at(a0)).Length(), (p - at(a1)).Length()) - r;
-}
-
-std::vector<Vec2> StarPoints(int points, float outer, float inner) {
-  std::vector<Vec2> v;
-  for (int i = 0; i < points * 2; ++i) {
-    const float r = i % 2 ? inner : outer, a = kPi / 2 + kPi * float(i) / float(points);
-    v.push_back({r * std::cos(a), r * std::sin(a)});
-  }
-  return v;
-}
-
-Vec2 Turn(Vec2 p, float degrees) {
-  const float a = degrees * kPi / 180;
-  return {p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
-}
-
-// An arrow head: a triangle with its tip at `tip`, pointing along `dir`.
-float Head(Vec2 p, Vec2 tip, Vec2 dir, float length, float half) {
-  const Vec2 d = dir / dir.Length(), n{-d.y, d.x}, base = tip - d * length;
-  return Polygon(p, {tip, base + n * half, base - n * half});
-}
-
-using Sdf = std::function<float(Vec2)>;
-
-// Straight-alpha layers painted over each other, edges smoothed from the distance.
-class Painter {
- public:
-  explicit Painter(int size) : size_(size), px_(size_t(size) * size) {}
-
-  void Layer(const Sdf& sdf, const std::function<Color(Vec2)>& paint) {
-    for (int y = 0; y < size_; ++y)
-      for (int x = 0; x < size_; ++x) {
-        const Vec2 p{(x + 0.5f) / size_ - 0.5f, 0.5f - (y + 0.5f) / size_};
-        const float cover = Clamp01(0.5f - sdf(p) * size_);
-        if (cover <= 0) continue;
-        const Color c = paint(p);
-        Over(px_[size_t(y) * size_ + x], c.WithAlpha(c.a * cover));
-      }
-  }
-  void Layer(const Sdf& sdf, Color color) {
-    Layer(sdf, [color](Vec2) { return color; });
-  }
-
-  SpritePtr Finish(std::string name) const {
-    auto texture = std::make_shared<Texture>(size_, size_, name);
-    for (size_t i = 0; i < px_.size(); ++i) texture->Pixels()[i] = Rgba8::From(px_[i]);
-    texture->MarkDirty();
-    return MakeSprite(std::move(texture), {0.5f, 0.5f}, 100, std::move(name));
-  }
-
- private:
-  static void Over(Color& dst, Color src) {
-    const float a = src.a + dst.a * (1 - src.a);
-    if (a <= 0) return;
-    auto mix = [&](float s, float d) { return (s * src.a + d * dst.a * (1 - src.a)) / a; };
-    dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), a};
-  }
-
-  int size_;
-  std::vector<Color> px_;
-};
+// Icons are drawn on a canvas of this many pixels and shown at 100 a unit.
+SpritePtr Finish(const SdfCanvas& canvas, int size, const char* name) { return canvas.Finish(name, size / 100.0f); }
 
 constexpr Color kWhite = Color::White();
 constexpr Color kRim{0.74f, 0.74f, 0.74f, 1};   // under a tint: a darker edge of the colour
@@ -124,25 +23,25 @@ constexpr Color kDetail{0.4f, 0.4f, 0.4f, 1};  // under a tint: a deep shade of 
 constexpr int kIcon = 128;
 
 SpritePtr Single(const char* name, const Sdf& sdf, int size = kIcon) {
-  Painter p(size);
+  SdfCanvas p(size);
   p.Layer(sdf, kWhite);
-  return p.Finish(name);
+  return Finish(p, size, name);
 }
 
 // A shape with a darker rim, so a tinted goal icon still shows its edge.
-void Rimmed(Painter& p, const Sdf& sdf, float rim = 0.05f) {
+void Rimmed(SdfCanvas& p, const Sdf& sdf, float rim = 0.05f) {
   p.Layer(sdf, kRim);
   p.Layer([&](Vec2 q) { return sdf(q) + rim; }, kWhite);
 }
 
 SpritePtr DrawGoalDot() {
-  Painter p(kIcon);
+  SdfCanvas p(kIcon);
   Rimmed(p, [](Vec2 q) { return Circle(q, {0, 0}, 0.44f); }, 0.07f);
-  return p.Finish("GoalDot");
+  return Finish(p, kIcon, "GoalDot");
 }
 
 SpritePtr DrawGoalAnchor() {
-  Painter p(kIcon);
+  SdfCanvas p(kIcon);
   Rimmed(p, [](Vec2 q) { return Circle(q, {0, 0}, 0.46f); }, 0.06f);
   p.Layer(
       [](Vec2 q) {
@@ -153,7 +52,7 @@ SpritePtr DrawGoalAnchor() {
                          Arc(q, {0, -0.03f}, 0.25f, 195, 345, 0.04f), flukeL, flukeR});
       },
       kDetail);
-  return p.Finish("GoalAnchor");
+  return Finish(p, kIcon, "GoalAnchor");
 }
 
 float Drop(Vec2 q) {
@@ -163,21 +62,21 @@ float Drop(Vec2 q) {
 }
 
 SpritePtr DrawGoalWater() {
-  Painter p(kIcon);
+  SdfCanvas p(kIcon);
   Rimmed(p, Drop, 0.06f);
   p.Layer([](Vec2 q) { return Arc(q, {0, -0.12f}, 0.17f, 200, 250, 0.035f); }, kRim);
-  return p.Finish("GoalWater");
+  return Finish(p, kIcon, "GoalWater");
 }
 
 SpritePtr DrawGoalGlass() {
-  Painter p(kIcon);
+  SdfCanvas p(kIcon);
   Rimmed(p, [](Vec2 q) { return Box(q, {0, 0}, {0.4f, 0.4f}, 0.1f); }, 0.06f);
   p.Layer(
       [](Vec2 q) {
         return std::min(Segment(q, {-0.24f, 0.06f}, {0.06f, 0.3f}, 0.04f), Segment(q, {-0.24f, -0.14f}, {0.2f, 0.22f}, 0.025f));
       },
       kRim);
-  return p.Finish("GoalGlass");
+  return Finish(p, kIcon, "GoalGlass");
 }
 
 SpritePtr DrawMoves() {
@@ -190,22 +89,22 @@ SpritePtr DrawMoves() {
 }
 
 SpritePtr DrawStar() {
-  Painter p(256);
-  const auto star = StarPoints(5, 0.45f, 0.21f);
+  SdfCanvas p(256);
+  const auto star = Star(5, 0.45f, 0.21f);
   const Sdf shape = [star](Vec2 q) { return Polygon(q, star) - 0.035f; };
   p.Layer(shape, kRim);
   // Lit from above: the upper part shines, the lower half takes a soft shade.
   p.Layer([shape](Vec2 q) { return shape(q) + 0.045f; },
-          [](Vec2 q) {
+          [](Vec2 q, float) {
             const float k = 0.86f + 0.14f * Clamp01((q.y + 0.1f) * 4);
             return Color{k, k, k, 1};
           });
-  return p.Finish("Star");
+  return Finish(p, 256, "Star");
 }
 
 SpritePtr DrawBoostOne() {
   return Single("BoostOne", [](Vec2 q) {
-    const Vec2 r = Turn(q, -35);
+    const Vec2 r = Rotate(q, -35 * kPi / 180);
     return std::min(Box(r, {0, 0.2f}, {0.26f, 0.11f}, 0.04f), Segment(r, {0, 0.12f}, {0, -0.4f}, 0.055f));
   });
 }
@@ -282,23 +181,11 @@ SpritePtr DrawCheck() {
 }
 
 SpritePtr DrawPoints() {
-  const auto sparkle = StarPoints(4, 0.46f, 0.13f);
+  const auto sparkle = Star(4, 0.46f, 0.13f);
   return Single("Points", [sparkle](Vec2 q) { return Polygon(q, sparkle) - 0.02f; });
 }
 
-SpritePtr DrawBar() {
-  const int w = UiArt::kBarW, h = UiArt::kBarH;
-  auto texture = std::make_shared<Texture>(w, h, "Bar");
-  const float r = h / 2.0f;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const float px = x + 0.5f, py = y + 0.5f;
-      const float dx = std::max({r - px, 0.0f, px - (w - r)});
-      const float d = std::sqrt(dx * dx + (py - r) * (py - r)) - r;
-      texture->SetPixel(x, y, {255, 255, 255, uint8_t(std::lround(Clamp01(0.5f - d) * 255))});
-    }
-  return MakeSprite(std::move(texture), {0.5f, 0.5f}, 100, "Bar");
-}
+SpritePtr DrawBar() { return Shapes::RoundedBox(UiArt::kBarW, UiArt::kBarH, UiArt::kBarH / 2.0f, "Bar"); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/Shapes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -50,6 +51,13 @@ Node& Fill(Node& parent, std::string name, float inset) {
   rt.Stretch();
   rt.SetSizeDelta({-2 * inset, -2 * inset});
   return n;
+}
+
+void FitRow(Node& row) {
+  const auto* group = row.GetComponent<ui::LayoutGroup>();
+  const float content = group ? group->GetContentLength() : 0, width = ui::RectTransform::Of(row).GetWidth();
+  const float s = content > width ? width / content : 1;
+  row.SetLocalScale({s, s, 1});
 }
 
 Vec3 ScreenPosition(Node& node) {

@@ -54,6 +54,10 @@ Node& Box(Node& parent, std::string name, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec
 // A rectangle filling its parent, inset by `inset` on every side.
 Node& Fill(Node& parent, std::string name, float inset = 0);
 
+// Shrinks a row of its layout group until what it holds fits its width
+// (never larger than made), so many goals still stay between their neighbours.
+void FitRow(Node& row);
+
 // Where a UI node's pivot is on the screen now (its world position, brought
 // up to date with its parents' layout).
 Vec3 ScreenPosition(Node& node);

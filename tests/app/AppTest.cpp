@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/DataDir.h"
+#include "LevelScreenPixels.h"
 #include "engine/Input.h"
 #include "engine/Png.h"
 #include "engine/RoutineRunner.h"
@@ -162,6 +163,7 @@ TEST_F(AppTest, ARecordedRunReplaysToTheSameStateInAFreshProcess) {
                  "' --state-out '" + Path("recorded.txt") + "'"),
             0)
       << err_;
+  fs::remove_all(Path("data"));  // the replay starts from the saves the run started from: none
   ASSERT_EQ(Game("--replay '" + Path("run.txt") + "' --state-out '" + Path("replayed.txt") + "'"), 0) << err_;
   const std::string recorded = Read(Path("recorded.txt"));
   EXPECT_EQ(Read(Path("replayed.txt")), recorded);
@@ -185,6 +187,14 @@ TEST_F(AppTest, ARecordedRunReplaysToTheSameStateInAFreshProcess) {
 // introduction away.
 const char* kTapThroughGoals = "f4 down 540 960\nf5 up 540 960\n";
 
+// A pixel of the first level's 5 x 5 top-left dot, up and left of its centre
+// beside its mark, in a frame `width` pixels wide.
+std::pair<int, int> FirstDotPixel(int width) {
+  const Vec2 centre = test::SmallBoardCellPx(5, 5, 0, 4), beside{-20, 20};
+  const float k = width / 1080.0f;
+  return {int((centre.x + beside.x) * k), int((1920 - centre.y - beside.y) * k)};
+}
+
 TEST_F(AppTest, HeadlessScreenshotShowsTheScene) {
   ASSERT_EQ(Game("--headless --frames 120 --script '" + Write("tap.txt", kTapThroughGoals) + "' --screenshot '" +
                  Path("shot.png") + "'"),
@@ -195,8 +205,9 @@ TEST_F(AppTest, HeadlessScreenshotShowsTheScene) {
   EXPECT_EQ(shot->Width(), 1080);
   EXPECT_EQ(shot->Height(), 1920);
   EXPECT_EQ(shot->GetPixel(10, 10), (Rgba8{250, 246, 238, 255}));   // background
-  const Rgba8 dot = shot->GetPixel(325, 1090);  // the first level's top-left dot, beside its mark
-  EXPECT_GT(dot.b, dot.r + 20);                  // light blue, not the background
+  const auto [x, y] = FirstDotPixel(1080);
+  const Rgba8 dot = shot->GetPixel(x, y);
+  EXPECT_GT(dot.b, dot.r + 20);  // light blue, not the background
 }
 
 TEST_F(AppTest, WindowOpensRunsAndClosesUnderXvfb) {
@@ -211,7 +222,8 @@ TEST_F(AppTest, WindowOpensRunsAndClosesUnderXvfb) {
   EXPECT_EQ(shot->Width(), 540);
   EXPECT_EQ(shot->Height(), 960);
   EXPECT_EQ(shot->GetPixel(5, 5), (Rgba8{250, 246, 238, 255}));
-  const Rgba8 dot = shot->GetPixel(162, 545);
+  const auto [x, y] = FirstDotPixel(540);
+  const Rgba8 dot = shot->GetPixel(x, y);
   EXPECT_GT(dot.b, dot.r + 20);
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "BoardFixture.h"
+#include "LevelScreenPixels.h"
 #include "engine/Png.h"
 #include "flow/AssetIO.h"
 
@@ -20,13 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Reference pixels (1080 x 1920, origin bottom-left) of a cell's centre. The
-// game's camera makes a unit 100 reference pixels, and a board of up to seven
-// rows is capped at one unit a cell, centred on the board area.
+// Reference pixels (1080 x 1920, origin bottom-left) of a cell's centre: a
+// board this small is capped at one world unit a cell, centred on the board area.
 constexpr int kW = 4, kH = 4;
-Vec2 CellPx(float x, float y) {
-  return {540 + (x - (kW - 1) / 2.0f) * 100, 615 + (y - (kH - 1) / 2.0f) * 100};
-}
+Vec2 CellPx(float x, float y) { return SmallBoardCellPx(kW, kH, x, y); }
 
 class BoardScreenshot : public ::testing::Test {
  protected:

@@ -2,6 +2,7 @@
 
 #include "DrawFixtures.h"
 #include "engine/PaintCanvas.h"
+#include "engine/Shapes.h"
 
 using namespace hl;
 
@@ -132,4 +133,58 @@ TEST(PaintCanvas, RefusesWithoutAMeshOrTexture) {
   Node& untextured = scene.Root().CreateChild("untextured");
   untextured.AddComponent<MeshRenderer>(std::make_shared<Mesh>(), std::make_shared<Material>());
   EXPECT_FALSE(untextured.AddComponent<PaintCanvas>().InitOnMainTexture());
+}
+
+// Every pixel a stamp covers blends towards the colour by the brush's alpha
+// there, rounded, in whatever order the stamping loops take them; a second
+// brush of the same size brings its own shape, and painting the part's own
+// texture keeps its alpha.
+TEST(PaintCanvas, StampBlendsEachPixelByItsBrushTexel) {
+  auto brushOf = [](int seed) {
+    auto t = std::make_shared<Texture>(16, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) t->SetPixel(x, y, {255, 255, 255, uint8_t((x * 37 + y * 11 + seed) % 256)});
+    return t;
+  };
+  for (const char* property : {Material::kMainTexture, "_Guide"}) {
+    PartScene s;
+    auto& canvas = s.node->AddComponent<PaintCanvas>();
+    ASSERT_TRUE(canvas.Init(property));
+    for (int seed : {0, 101}) {
+      // 32 x 32 pixels from (-6, 34): partly off the canvas's left edge.
+      const Brush brush{brushOf(seed), 0.32f, {0.2f, 0.8f, 0.4f, 0.6f}};
+      const Rgba8 c = Rgba8::From(brush.color);
+      const std::vector<Rgba8> before(canvas.GetTexture()->Pixels(), canvas.GetTexture()->Pixels() + 100 * 100);
+      canvas.StampAt(brush, {10, 50});
+      for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+          Rgba8 want = before[size_t(y) * 100 + x];
+          if (x < 50 && x < 26 && y >= 34 && y < 66) {
+            const int a = brush.texture->GetPixel((x + 6) / 2, (y - 34) / 2).a;
+            const int k = (a * c.a + 127) / 255;
+            auto mix = [k](int from, int to) { return uint8_t((to * k + from * (255 - k) + 127) / 255); };
+            want = {mix(want.r, c.r), mix(want.g, c.g), mix(want.b, c.b),
+                    property == Material::kMainTexture ? want.a : mix(want.a, c.a)};
+          }
+          ASSERT_EQ(canvas.GetTexture()->GetPixel(x, y), want) << property << " brush " << seed << " at " << x << "," << y;
+        }
+    }
+  }
+}
+
+// The dissolve composite rebuilds only where the guide changed since it was
+// last drawn; it must still match one built from scratch.
+TEST(PaintCanvas, DissolveCompositeFollowsEachStamp) {
+  PartScene s(Shader::kDissolve);
+  s.renderer->GetMaterial().SetColor({0.9f, 0.8f, 0.7f, 1});
+  auto& canvas = s.node->AddComponent<PaintCanvas>();
+  ASSERT_TRUE(canvas.Init(Shader::kDissolveGuide));
+  const Brush soft{Shapes::DiscBrush(32, 1, 1, true), 0.3f, Color::Black()};
+  for (Vec3 at : {Vec3{-0.3f, 0.2f, 0}, Vec3{-0.1f, -0.3f, 0}, Vec3{0.2f, 0.1f, 0}, Vec3{-0.3f, 0.25f, 0}}) {
+    canvas.Paint(soft, at);
+    const Texture* drawn = s.renderer->GetMaterial().GetDrawTexture();
+    Material fresh(s.renderer->GetMaterial());  // a copy builds its own composite, whole
+    const Texture* whole = fresh.GetDrawTexture();
+    ASSERT_TRUE(std::equal(drawn->Pixels(), drawn->Pixels() + 100 * 100, whole->Pixels())) << at.x << "," << at.y;
+  }
 }

@@ -8,6 +8,7 @@
 #include "engine/ScreenCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 
 using namespace hl;
@@ -197,4 +198,104 @@ TEST(Render, ScaledEdgesHaveNoDarkFringe) {
   for (int y = 0; y < 150; ++y)
     for (int x = 0; x < 150; ++x) darkest = std::min<int>(darkest, px->GetPixel(x, y).r);
   EXPECT_GE(darkest, 250);
+}
+
+// Software renderers on a surface of ours draw upright quads themselves; SDL
+// draws the rest (turned sprites, lines) in between. Both must agree with SDL
+// drawing all of it, in the same order.
+TEST(Render, OwnQuadDrawingMatchesSdls) {
+  const int W = 200, H = 200;  // 20 pixels a unit
+  test::CameraScene s(5);
+  s.camera->SetBackgroundColor({0.3f, 0.4f, 0.5f, 1});
+  auto gradient = std::make_shared<Texture>(40, 40);  // alpha and colour vary across it
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) gradient->SetPixel(x, y, {uint8_t(x * 6), uint8_t(255 - y * 6), 90, uint8_t(x * 6 + 15)});
+  auto add = [&](const char* name, Vec3 at, const TexturePtr& tex, float ppu = 100) -> Node& {
+    Node& n = s.scene.Root().CreateChild(name);
+    n.SetLocalPosition(at);
+    n.AddComponent<SpriteRenderer>(MakeSprite(tex, {0.5f, 0.5f}, ppu));
+    return n;
+  };
+  add("tinted", {-3, 3, 0}, gradient, 20).GetComponent<SpriteRenderer>()->SetColor({1, 0.5f, 0.25f, 0.8f});
+  add("doubled", {3, 3, 0}, gradient, 10);
+  add("halved", {-3, -3, 0}, gradient, 40).GetComponent<SpriteRenderer>()->SetFlipX(true);
+  add("under", {2, -2, 0}, test::SolidTexture(4, 4, kRed), 2);       // 2 x 2 units
+  add("turned", {2, -2, -1}, test::SolidTexture(4, 4, kGreen), 2).SetLocalEuler({0, 0, 30});
+  add("over", {2.5f, -2.5f, -2}, test::SolidTexture(4, 4, kBlue), 4);  // 1 x 1 unit, on the turned one
+  add("off the edge", {-5, 0, 0}, gradient, 20);
+  Node& canvasNode = s.scene.Root().CreateChild("ui");
+  canvasNode.AddComponent<ui::Canvas>(Vec2{200, 200});
+  Node& mask = canvasNode.CreateChild("mask");
+  mask.AddComponent<ui::RectMask>();
+  ui::RectTransform::Of(mask).SetSizeDelta({40, 40});
+  Node& image = mask.CreateChild("image");
+  ui::RectTransform::Of(image).SetSizeDelta({60, 20});  // wider than its mask
+  image.AddComponent<ui::Image>().SetColor({1, 1, 0, 0.5f});
+
+  auto draw = [&](bool ours) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = ours ? RenderSystem::CreateSoftwareRenderer(surface) : SDL_CreateSoftwareRenderer(surface);
+    RenderSystem::Draw(renderer, s.scene, s.camera, W, H);
+    auto out = std::make_shared<Texture>(W, H);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->Pixels(), W * 4);
+    RenderSystem::ForgetRenderer(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return out;
+  };
+  const TexturePtr ours = draw(true), sdl = draw(false);
+  int off = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const Rgba8 a = ours->GetPixel(x, y), b = sdl->GetPixel(x, y);
+      const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      off += d > 8;
+    }
+  EXPECT_EQ(off, 0);
+  const struct { int x, y; Rgba8 seen; } probes[] = {
+      {130, 140, kGreen}, {150, 150, kBlue}, {122, 122, kRed}, {88, 100, {166, 179, 64, 255}}, {75, 100, {77, 102, 128, 255}}};
+  for (const auto& p : probes)
+    for (const TexturePtr& shot : {ours, sdl}) {
+      const Rgba8 c = shot->GetPixel(p.x, p.y);
+      EXPECT_LE(std::max({std::abs(c.r - p.seen.r), std::abs(c.g - p.seen.g), std::abs(c.b - p.seen.b)}), 1)
+          << (shot == ours ? "ours " : "SDL's ") << p.x << "," << p.y;
+    }
+}
+
+// A GPU copy (here a plain SDL software renderer's) takes only the changed
+// rectangle of a texture, its edge colours bled around it; the frame must be
+// the one a whole upload gives.
+TEST(Render, ChangedRectanglesUploadLikeWholeTextures) {
+  test::CameraScene s(1.5f);  // 50 pixels a unit: the 200-pixel texture drawn at half size
+  auto tex = std::make_shared<Texture>(200, 200);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x)
+      if ((x / 20 + y / 20) % 2) tex->SetPixel(x, y, {uint8_t(x), uint8_t(y), 200, 255});
+  s.scene.Root().CreateChild("checks").AddComponent<SpriteRenderer>(MakeSprite(tex));
+  auto frame = [&](SDL_Renderer* renderer) {
+    RenderSystem::Draw(renderer, s.scene, s.camera, 150, 150);
+    auto out = std::make_shared<Texture>(150, 150);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->Pixels(), 150 * 4);
+    return out;
+  };
+  auto renderer = [](SDL_Surface* surface) { return SDL_CreateSoftwareRenderer(surface); };
+  SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, 150, 150, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* keeps = renderer(kept);
+  frame(keeps);
+  // Paint a clear hole and a coloured patch, as stamps would, and say where.
+  for (int y = 50; y < 70; ++y)
+    for (int x = 30; x < 75; ++x) tex->Pixels()[y * 200 + x] = x < 50 ? Rgba8{} : Rgba8{255, 0, 0, 255};
+  tex->MarkDirty({30, 50, 45, 20});
+  const TexturePtr partial = frame(keeps);
+  SDL_Surface* fresh = SDL_CreateRGBSurfaceWithFormat(0, 150, 150, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* whole = renderer(fresh);
+  const TexturePtr full = frame(whole);
+  EXPECT_TRUE(std::equal(partial->Pixels(), partial->Pixels() + 150 * 150, full->Pixels()));
+  EXPECT_EQ(partial->GetPixel(56, 55), (Rgba8{255, 0, 0, 255}));  // the patch
+  for (SDL_Renderer* r : {keeps, whole}) {
+    RenderSystem::ForgetRenderer(r);
+    SDL_DestroyRenderer(r);
+  }
+  SDL_FreeSurface(kept);
+  SDL_FreeSurface(fresh);
 }

@@ -127,6 +127,11 @@ TEST(ContentBuild, BadInputNamesFileAndFieldAndLeavesTheOutputAlone) {
        "groups[0].stepPositions"},
       {"missing moves", [](const fs::path& d) { Spit(d / "groups/tiny.json", Replace(kGroup, "\"moves\": 5,", "")); },
        "tiny.json", "levels[0].moves"},
+      {"a see-through dot colour",
+       [](const fs::path& d) {
+         Spit(d / "groups/tiny.json", Replace(kGroup, R"("part": "ball", "count": 4)", R"("part": "ball", "count": 4, "color": "#ff000080")"));
+       },
+       "tiny.json", "levels[0].colors[1].color"},
   };
   for (const Case& c : cases) {
     TempDir tmp;

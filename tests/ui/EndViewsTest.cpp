@@ -97,6 +97,30 @@ TEST_F(EndViews, TheLossNamesItsReason) {
   EXPECT_TRUE(lose.GetAddMovesButton().GetNode().IsActiveSelf());
 }
 
+// Without the ten-moves button the card closes up: the buttons sit as far
+// under the picture, and the card ends as far under the buttons, as with it.
+TEST_F(EndViews, TheNoMovesCardLeavesNoGapForTheMissingButton) {
+  LoseView& lose = gui->GetLoseView();
+  auto rect = [](Node& n) { return ui::RectTransform::Of(n).GetScreenRect(); };
+  struct Gaps {
+    float underPicture, underButtons;
+  };
+  auto measure = [&](LoseType why) {
+    gui->OpenLoseView(why);
+    Frames(1);
+    const Rect picture = rect(*lose.GetNode().Find("SafeArea/Card/PictureFrame"));
+    const Rect card = rect(*lose.GetNode().Find("SafeArea/Card"));
+    const Rect home = rect(lose.GetHomeButton().GetNode());
+    Rect next = home;  // the first button under the picture
+    if (lose.GetAddMovesButton().GetNode().IsActiveInHierarchy()) next = rect(lose.GetAddMovesButton().GetNode());
+    return Gaps{picture.y - (next.y + next.h), home.y - card.y};
+  };
+  const Gaps limit = measure(LoseType::LimitMoves), none = measure(LoseType::NoMoves);
+  EXPECT_NEAR(none.underPicture, limit.underPicture, 1);
+  EXPECT_NEAR(none.underButtons, limit.underButtons, 1);
+  EXPECT_GT(none.underPicture, 20) << "the buttons keep clear of the picture";
+}
+
 TEST_F(EndViews, TheLoseViewShowsTheIntroductionsPicture) {
   const HeadLevelDataPPtr group = Group(0);
   StartLevel(*group, group->GetLevelDataPs().front());

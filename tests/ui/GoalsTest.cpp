@@ -10,6 +10,7 @@
 #include "ui/ColorInfoComponent.h"
 #include "ui/MoveInfoPanel.h"
 #include "ui/Task.h"
+#include "ui/TaskData.h"
 #include "ui/TaskIniter.h"
 
 namespace hl::test {
@@ -91,6 +92,45 @@ TEST_F(GoalSlots, ClearEmptiesTheRowAtOnce) {
   EXPECT_EQ(Goals().GetNode().GetChildCount(), 0u);
   Level().ChangeColorInfo(kRed, 3);  // no slot left: nothing happens
   Level().ClearColorInfo();
+}
+
+// Four colours, glass and water: more goals than the row was made for.
+TEST_F(GoalSlots, ACrowdedRowShrinksBetweenTheMovesAndThePointsAndItsChipsFlyToTheSameSize) {
+  const std::vector<Color> colors{kRed, kBlue, {0.2f, 0.8f, 0.3f, 1}, {0.9f, 0.8f, 0.2f, 1}};
+  Level().InitializationColorInfoPanel(4, colors, {12, 8, 6, 6}, std::vector<ColorType>(4, ColorType::Simple));
+  Level().AddGlassColorPanel(kGlass, 6);
+  Level().AddWaterColorPanel(kWater, 30, 10);
+  std::vector<TaskData> goals;
+  for (const Color& c : colors) goals.push_back({6, c, ColorType::Simple});
+  goals.push_back({6, kGlass, ColorType::Glass});
+  goals.push_back({30, kWater, ColorType::Water});
+  gui->OpenTaskView();
+  Intro().Init(goals, 20, 3);
+  Frames(1);
+
+  auto rect = [](Node& n) { return ui::RectTransform::Of(n).GetScreenRect(); };
+  const auto& slots = Goals().GetColorInfoComponents();
+  ASSERT_EQ(slots.size(), 6u);
+  const Rect moves = rect(Level().GetMoveInfoPanel().GetNode());
+  const Rect points = rect(*Level().GetPointsText().GetNode().GetParent());
+  const Rect first = rect(slots.front()->GetNode()), last = rect(slots.back()->GetNode());
+  EXPECT_GE(first.x, moves.x + moves.w);
+  EXPECT_LE(last.x + last.w, points.x);
+  const auto& chips = Intro().GetTaskIniter().GetTasks();
+  ASSERT_EQ(chips.size(), 6u);
+  const Rect card = rect(*Intro().GetTaskIniter().GetNode().GetParent());
+  EXPECT_GE(rect(chips.front()->GetNode()).x, card.x) << "the chips stay on the introduction's card";
+  EXPECT_LE(rect(chips.back()->GetNode()).x + rect(chips.back()->GetNode()).w, card.x + card.w);
+
+  std::vector<float> landed;
+  onIntroEnd = [&] {
+    for (Task* chip : chips) landed.push_back(rect(chip->GetNode()).w);
+  };
+  Intro().SetAnnimSettings({}, {-1, -1, 0}, {1, 1, 0}, [&] { onIntroEnd(); });
+  Tap(Intro().GetContinueButton());
+  Seconds(1.5f);
+  ASSERT_EQ(landed.size(), 6u) << "the introduction ended";
+  for (size_t i = 0; i < landed.size(); ++i) EXPECT_NEAR(landed[i], rect(slots[i]->GetNode()).w, 1) << "chip " << i;
 }
 
 // The introduction over a real level of the starter content.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "engine/Font.h"
 #include "engine/ui/Text.h"
 #include "ui/BoostBaseUI.h"
 #include "ui/BoostFactoryUI.h"
@@ -53,6 +54,24 @@ TEST_F(LevelScreen, AnEmptyTopCaptionHidesItsCard) {
   EXPECT_TRUE(card.IsActiveSelf());
   Level().SetBotTutor("Lift to release");
   EXPECT_EQ(Level().GetBotTutorText().GetText(), "Lift to release");
+}
+
+// A caption a little too long for one line wraps into two even lines
+// instead of leaving its last word alone; a short one keeps the whole card.
+TEST_F(LevelScreen, ALongCaptionWrapsIntoEvenLines) {
+  const ui::Text& text = Level().GetTopTutorText();
+  auto boxWidth = [&] { return ui::RectTransform::Of(text.GetNode()).GetSize().x; };
+  Level().SetTopTutor("Join the dots");
+  const float whole = boxWidth();
+  const std::string caption = "Drag your finger along the three dots to join them.";
+  const float ink = Font::Measure(caption, int(text.GetFontSize())).x;
+  ASSERT_GT(ink, whole) << "the caption fits one line: no test";
+  Level().SetTopTutor(caption);
+  EXPECT_EQ(text.GetText(), caption);
+  EXPECT_LT(boxWidth(), 0.6f * ink);
+  EXPECT_GE(boxWidth(), 0.5f * ink);
+  Level().SetTopTutor("Join the dots");
+  EXPECT_EQ(boxWidth(), whole);
 }
 
 TEST_F(LevelScreen, PlayElementsHideTogether) {

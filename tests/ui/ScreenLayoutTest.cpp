@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/Font.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ScreensFixture.h"
+#include "ui/BoostFactoryUI.h"
 #include "ui/LoseView.h"
 
 namespace hl::test {
@@ -62,6 +64,55 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
     EXPECT_FALSE(buttons.empty()) << screen << ": nothing to tap";
     EXPECT_TRUE(Shot(Name(screen))) << screen << ": no frame drawn";
   }
+
+  // The picture starts under everything of the play row and the board
+  // area ends over everything of the boost row, badges included; each area
+  // keeps a fair share of the screen, and a first level's cells are big
+  // enough for a thumb.
+  void CheckPlayAreas() {
+    auto extent = [](Node& root, bool lowest) {
+      float edge = lowest ? 1e9f : -1e9f;
+      root.Visit([&](Node& n) {
+        if (!n.IsActiveInHierarchy() || !n.GetComponent<ui::Graphic>()) return;
+        const Rect r = ui::RectTransform::Of(n).GetScreenRect();
+        edge = lowest ? std::min(edge, r.y) : std::max(edge, r.y + r.h);
+      });
+      return edge;
+    };
+    float playRow = 1e9f;
+    for (Node* n : {&Level().GetMoveInfoPanel().GetNode(), &Goals().GetNode(), Level().GetPointsText().GetNode().GetParent()})
+      playRow = std::min(playRow, extent(*n, true));
+    const float boosts = extent(Level().GetBoostFactoryUI().GetNode(), false);
+    // At its tallest, and lifted as in a level with a tutorial.
+    const Vec3 c = scaler->GetPictureCenter();
+    const float top = c.y + PaintComponent::kTutorialLift + PaintComponent::kPictureFit * scaler->GetPictureH() / 2;
+    const float pictureTop = camera->WorldToScreenPoint({c.x, top, 0}).y;
+    const Vec3 b = scaler->GetBoardCenter();
+    const float boardBottom = camera->WorldToScreenPoint({b.x, b.y - scaler->GetBoardH() / 2, 0}).y;
+    EXPECT_LE(pictureTop, playRow) << "the picture reaches under the play row";
+    EXPECT_GE(boardBottom, boosts) << "the board reaches under the boost buttons";
+    const float h = float(Screen::Height());
+    EXPECT_GT(scaler->GetPictureH() / camera->UnitsPerPixel(), 0.28f * h) << "a small picture";
+    EXPECT_GT(scaler->GetBoardH() / camera->UnitsPerPixel(), 0.32f * h) << "a small board";
+    EXPECT_GE(board->GetOffset() * 2 / camera->UnitsPerPixel(), 0.06f * h) << "cells too small to touch";
+  }
+
+  // A tutorial's upper caption covers neither a cell of the board nor, while
+  // the play row is hidden, the lifted picture; shown, the row stays clear.
+  void CheckTopCaption() {
+    const Rect card = ui::RectTransform::Of(*Level().GetTopTutorText().GetNode().GetParent()).GetScreenRect();
+    const Vec3 topRow = board->GetCellsPositonsMap()(board->GetBoardHeight() - 1, 0);
+    const float cellsTop = camera->WorldToScreenPoint({topRow.x, topRow.y + board->GetOffset(), 0}).y;
+    EXPECT_GE(card.y, cellsTop) << "the caption covers the board's top row";
+    if (Goals().GetNode().IsActiveSelf()) {
+      const Rect goals = ui::RectTransform::Of(Goals().GetNode()).GetScreenRect();
+      EXPECT_LE(card.y + card.h, goals.y) << "the caption covers the goals";
+    } else {
+      const Vec3 c = scaler->GetPictureCenter();
+      const float top = c.y + PaintComponent::kTutorialLift + PaintComponent::kPictureFit * scaler->GetPictureH() / 2;
+      EXPECT_GE(card.y, camera->WorldToScreenPoint({c.x, top, 0}).y) << "the caption covers the picture";
+    }
+  }
 };
 
 TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
@@ -80,12 +131,17 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   Level().SetActiveSkipButton(true);
   Seconds(0.6f);
   CheckLayout("level");
+  CheckPlayAreas();
 
   Level().SetTopTutor("Join three dots of one colour");
   Level().SetBotTutor("Lift your finger to let them fly");
   Level().SetActiveUIElemrnts(false);
   Frames(1);
   CheckLayout("tutorial");
+  CheckTopCaption();
+  Level().SetActiveUIElemrnts(true);
+  Frames(1);
+  CheckTopCaption();
 
   Win().SetPoints(1400);
   Win().SetStarsCount(2);

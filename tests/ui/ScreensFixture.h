@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameScene.h"
 #include "board/AdaptiveBoardScaler.h"
 #include "board/Board.h"
 #include "board/BoardInputSystem.h"
@@ -124,7 +125,7 @@ class ScreensFixture : public HeadlessGame {
     Node& eye = root.CreateChild("Main Camera");
     eye.SetLocalPosition({0, 0, -10});
     camera = &eye.AddComponent<Camera>();
-    camera->SetOrthographicSize(9.6f);
+    camera->SetOrthographicSize(GameScene::kCameraSize);
     Node& services = root.CreateChild("Services");
     // Ads on and a player far enough for interstitials: every opportunity is seen.
     ads = &services.AddComponent<AdManager>(false, [] { return 20; });

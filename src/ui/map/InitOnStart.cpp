@@ -33,19 +33,19 @@ constexpr float kContentOffset = 100;
 }  // namespace
 
 InitOnStart::InitOnStart(std::shared_ptr<const HeadLevelNumerationDataP> map,
-                         std::shared_ptr<const BlackWhitePictureData> pictures, ui::RecyclingScrollList& list)
-    : _headLevelNumerationDataP(std::move(map)), _blackWhitePictureData(std::move(pictures)), _list(&list) {
-  _progressLinesData = ProgressLinesData::Build(*_headLevelNumerationDataP, *_blackWhitePictureData);
+                         const BlackWhitePictureData& pictures, ui::RecyclingScrollList& list)
+    : _headLevelNumerationDataP(std::move(map)), _list(&list) {
+  _progressLinesData = ProgressLinesData::Build(*_headLevelNumerationDataP, pictures);
   list.SetSource(this);
 }
 
 InitOnStart& InitOnStart::Create(Node& node, std::shared_ptr<const HeadLevelNumerationDataP> map,
-                                 std::shared_ptr<const BlackWhitePictureData> pictures) {
+                                 const BlackWhitePictureData& pictures) {
   auto& list = node.AddComponent<ui::RecyclingScrollList>();
   list.GetContent();  // the content first, so the pen above draws over the items
   size_t tables = 1;
   for (const LevelNumsData& row : map->LevelNumsDatas) tables = std::max(tables, row.StepLocalPositions.size());
-  InitOnStart& self = node.AddComponent<InitOnStart>(std::move(map), std::move(pictures), list);
+  InitOnStart& self = node.AddComponent<InitOnStart>(std::move(map), pictures, list);
   self.item = [tables](Node& parent) -> LevelSelectionButton& { return LevelSelectionButton::Create(parent, int(tables)); };
   self._loadGroupController = &node.AddComponent<LoadGroupController>(self, list);
   Node& filler = node.CreateChild("ProgressFiller");

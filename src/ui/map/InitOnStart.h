@@ -30,12 +30,12 @@ class InitOnStart : public Component, public ui::ScrollListSource {
 
   using ItemTemplate = std::function<LevelSelectionButton&(Node& parent)>;
 
-  InitOnStart(std::shared_ptr<const HeadLevelNumerationDataP> map, std::shared_ptr<const BlackWhitePictureData> pictures,
+  InitOnStart(std::shared_ptr<const HeadLevelNumerationDataP> map, const BlackWhitePictureData& pictures,
               ui::RecyclingScrollList& list);
   // The map on `node`: its list, its controller and its animation, with
   // items made from the map's own template.
   static InitOnStart& Create(Node& node, std::shared_ptr<const HeadLevelNumerationDataP> map,
-                             std::shared_ptr<const BlackWhitePictureData> pictures);
+                             const BlackWhitePictureData& pictures);
 
   // The gallery's play button starts the player's level through the map.
   void Subscribe(GalleryView& gallery);
@@ -71,7 +71,6 @@ class InitOnStart : public Component, public ui::ScrollListSource {
   ItemTemplate item;
   int _totalCount = -1;
   std::shared_ptr<const HeadLevelNumerationDataP> _headLevelNumerationDataP;
-  std::shared_ptr<const BlackWhitePictureData> _blackWhitePictureData;
   ProgressLinesData _progressLinesData;
   ProgressFiller* _progressFiller = nullptr;
   GalleryView* _gallery = nullptr;

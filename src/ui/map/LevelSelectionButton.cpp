@@ -37,6 +37,7 @@ LevelSelectionButton& LevelSelectionButton::Create(Node& parent, int levelTables
   using UiStyle::Fill;
   Node& item = Box(parent, "LevelSelectionButton", kMid, {0.5f, 0}, {}, {kWidth, kBotItemHeight});
   LevelSelectionButton& b = item.AddComponent<LevelSelectionButton>();
+  b._name = std::string(GameEntryPoint::kGroupAssetId);
   b._layoutElement = &item.AddComponent<ui::LayoutElement>();
   b._progressLine = &ProgressLine::Create(item);
 

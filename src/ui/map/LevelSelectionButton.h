@@ -65,7 +65,7 @@ class LevelSelectionButton : public Component {
   ui::Button* _button = nullptr;
   ui::Image* _levelScreen = nullptr;
   Node* _closeImg = nullptr;
-  std::string _name = "LevelDataL";
+  std::string _name;  // the asset id of the group assets
   std::vector<LevelTable*> _levelTables;
   ui::RectTransform* _imgBgRect = nullptr;
   ui::RectTransform* _commonContentRect = nullptr;

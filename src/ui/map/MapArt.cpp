@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/SdfCanvas.h"
+#include "engine/Shapes.h"
 #include "ui/UiStyle.h"
 
 namespace hl {

@@ -1,0 +1,170 @@
+// The bot as a player runs it: `hueloop --autoplay` in its own process, on
+// the starter content and on tiny content of its own; its runs repeat, its
+// recordings replay in a fresh process to the same end, and `hueloop verify`
+// finds the level nobody can win.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "../data/LevelFixture.h"
+
+using namespace hl;
+using namespace hl::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Autoplay : public TempAssets {
+ protected:
+  std::string Path(const std::string& name) const { return (root / name).string(); }
+  static std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The game in its own process on a data folder of its own; stdout in out_.
+  int Game(const std::string& data, const std::string& args) {
+    const std::string cmd = "'" HUELOOP_GAME_EXE "' --data-dir '" + Path(data) + "' " + args + " >'" + Path("out") +
+                            "' 2>'" + Path("err") + "'";
+    const int status = std::system(cmd.c_str());
+    out_ = Read(Path("out"));
+    err_ = Read(Path("err"));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // A report without its wall-clock times, which no two runs share.
+  nlohmann::json Report(const std::string& name) const {
+    nlohmann::json r = nlohmann::json::parse(Read(Path(name)));
+    r.erase("wallSeconds");
+    for (auto& l : r["levels"]) l.erase("wallSeconds");
+    return r;
+  }
+  std::map<std::string, std::string> State(const std::string& name) const {
+    std::map<std::string, std::string> state;
+    std::istringstream in(Read(Path(name)));
+    for (std::string key, value; in >> key >> value;) state[key] = value;
+    return state;
+  }
+  // Every file of a data folder but the install's own random id.
+  std::map<std::string, std::string> Files(const std::string& data) const {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(Path(data)))
+      if (e.path().filename() != "install.id") files[e.path().filename().string()] = Read(e.path());
+    return files;
+  }
+
+  // Tiny content: one group per entry of (goal dots of each colour, moves)
+  // on a 4 x 4 board of two colours in stripes two wide.
+  void Content(const std::vector<std::pair<int, int>>& levels) {
+    HeadLevelNumerationDataP map;
+    for (size_t g = 0; g < levels.size(); ++g) {
+      auto level = std::make_shared<LevelDataP>();
+      const std::vector<std::vector<int>> columns = {{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 1, 1}, {1, 1, 1, 1}};
+      const auto [goal, moves] = levels[g];
+      level->Init(4, 4, BoardMap::FromColumns(columns), {Ordinary({1, 0, 0, 1}, goal), Ordinary({0, 0, 1, 1}, goal)},
+                  PartsAtlas(2), moves, int(g), std::nullopt, std::nullopt, false, {});
+      level->SetHeadLevelDataId(int(g));
+      AssetIO::WriteHeadLevelData(root / "assets", Group(int(g), {level}));
+      map.LevelNumsDatas.emplace_back();
+    }
+    AssetIO::WriteLevelMap(root / "assets", map);
+  }
+
+  std::string out_, err_;
+};
+
+// Board, picture counters and stored records after the short run below,
+// replayed. Change it only with a change of the game's behaviour that is
+// meant, and say so in the commit.
+constexpr const char* kGolden = "15208996696210920285";
+
+uint64_t Fnv(const std::string& text) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (unsigned char c : text) h = (h ^ c) * 0x100000001b3ull;
+  return h;
+}
+
+TEST_F(Autoplay, ARunRepeatsWithItsSeedAndItsRecordingReplaysToTheSameEnd) {
+  const std::string run = "--headless --autoplay --levels 3 --seed 7 ";
+  ASSERT_EQ(Game("a", run + "--report " + Path("a.json") + " --state-out " + Path("a.txt") + " --record " + Path("rec.txt")), 0)
+      << err_;
+  EXPECT_NE(out_.find("autoplay: 3 levels played"), std::string::npos) << out_;
+  const nlohmann::json report = Report("a.json");
+  ASSERT_EQ(report["levels"].size(), 3u) << report.dump(1);
+  for (const auto& l : report["levels"]) {
+    EXPECT_TRUE(l["result"] == "won" || l["result"] == "lost") << l.dump();
+    EXPECT_GT(l["moves"].get<int>(), 0);
+    EXPECT_LE(l["moves"].get<int>(), l["movesGiven"].get<int>());
+  }
+
+  ASSERT_EQ(Game("b", run + "--report " + Path("b.json") + " --state-out " + Path("b.txt")), 0) << err_;
+  EXPECT_EQ(Report("b.json"), report);
+  EXPECT_EQ(State("b.txt"), State("a.txt"));
+
+  ASSERT_EQ(Game("c", "--replay " + Path("rec.txt") + " --report " + Path("c.json") + " --state-out " + Path("c.txt")), 0)
+      << err_;
+  EXPECT_EQ(Report("c.json"), report);
+  const auto state = State("c.txt");
+  EXPECT_EQ(state, State("a.txt"));
+  EXPECT_EQ(Files("c"), Files("a"));
+
+  const std::string hash = std::to_string(Fnv(state.at("board") + state.at("picture") + state.at("saves")));
+  EXPECT_EQ(hash, kGolden) << "the replayed run ends elsewhere (board " << state.at("board") << ", picture "
+                           << state.at("picture") << ", saves " << state.at("saves")
+                           << "): if the game was meant to change, kGolden becomes " << hash << ", said in the commit";
+}
+
+TEST_F(Autoplay, APlayerWhoHasPlayedBeforeGoesOnFromTheGallery) {
+  ASSERT_EQ(Game("a", "--headless --autoplay --levels 1 --seed 7 --report " + Path("first.json")), 0) << err_;
+  ASSERT_EQ(Game("a", "--headless --autoplay --levels 1 --seed 7 --report " + Path("second.json")), 0) << err_;
+  EXPECT_EQ(Report("first.json")["levels"][0]["level"], 0);
+  EXPECT_EQ(Report("second.json")["levels"][0]["level"], 1);
+}
+
+TEST_F(Autoplay, PlaysThroughWinsAndLossesAndGivesUpALevelItNeverWins) {
+  // The first level is won; the second asks for more dots than its one move
+  // can take, so it is lost until the bot gives it up.
+  Content({{4, 12}, {8, 1}});
+  ASSERT_NE(Game("a", "--headless --autoplay --seed 3 --assets " + Path("assets") + " --report " + Path("a.json")), 0);
+  EXPECT_NE(err_.find("lost level 1 8 times in a row"), std::string::npos) << err_;
+  const nlohmann::json report = Report("a.json");
+  ASSERT_EQ(report["levels"].size(), 9u) << report.dump(1);
+  EXPECT_EQ(report["levels"][0]["result"], "won");
+  for (size_t i = 1; i < 9; ++i) {
+    EXPECT_EQ(report["levels"][i]["result"], "lost");
+    EXPECT_EQ(report["levels"][i]["reason"], "LimitMoves");
+    EXPECT_EQ(report["levels"][i]["movesGiven"], 1);
+  }
+}
+
+TEST_F(Autoplay, VerifyReportsEveryLevelAndFailsOnOneNeverWon) {
+  Content({{4, 12}, {8, 1}});
+  ASSERT_EQ(Game("a", "verify --seeds 2 --assets " + Path("assets") + " --report " + Path("v.json")), 1) << err_;
+  EXPECT_NE(out_.find("level 0: won 2 of 2 (100 %)"), std::string::npos) << out_;
+  EXPECT_NE(out_.find("level 1: error: won at none of 2 seeds"), std::string::npos) << out_;
+  const nlohmann::json v = nlohmann::json::parse(Read(Path("v.json")));
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0]["won"], 2);
+  EXPECT_EQ(v[0]["movesLeft"].size(), 2u);
+  EXPECT_EQ(v[1]["won"], 0);
+}
+
+TEST_F(Autoplay, TheStarterContentCanBeWon) {
+  EXPECT_EQ(Game("a", "verify --seeds 2"), 0) << out_ << err_;
+}
+
+TEST_F(Autoplay, WrongFlagsStopBeforeTheRun) {
+  for (const char* args : {"--levels 2", "--autoplay --replay /dev/null", "--size 540", "--size 540x960x2",
+                           "--size 8x8", "--autoplay --levels -1", "verify --seeds 0"}) {
+    EXPECT_EQ(Game("a", args), 2) << args;
+  }
+}
+
+}  // namespace

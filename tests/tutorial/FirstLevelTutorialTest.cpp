@@ -1,0 +1,187 @@
+// A new player's first level in the real game, headless: the tutorial stage
+// is played by watching the hand and drawing where it went, nothing else.
+// The frames of each step are written to $HUELOOP_SHOTS when it names a folder.
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "../ui/ScreensFixture.h"
+#include "app/GameScene.h"
+#include "engine/Store.h"
+#include "engine/ui/Text.h"
+#include "flow/GameEntryPoint.h"
+#include "tutorial/TutorLine.h"
+#include "ui/TaskView.h"
+
+namespace hl::test {
+namespace {
+
+using Path = std::vector<GridPos>;
+
+class FirstLevelTutorial : public HeadlessGame {
+ protected:
+  void SetUp() override {
+    data = std::filesystem::temp_directory_path() / ("hl_first_tutorial_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    Store::SetAppRoot(data);
+    StartLoop(1080, 1920);
+    flow = &GameScene::Build(scene.Root(), HUELOOP_ASSETS_DIR, false);
+    flow->Start();
+    for (int i = 0; i < 60 && (flow->IsLoading() || i < 3); ++i) Frames(1);
+  }
+  void TearDown() override {
+    HeadlessGame::TearDown();
+    Store::SetAppRoot({});
+    std::filesystem::remove_all(data);
+  }
+
+  Board& TheBoard() const { return flow->GetBoard(); }
+  const Node& Hand() const { return TheBoard().GetTutorLine().GetHand(); }
+  std::string Caption() const {
+    const ui::Text& text = GUIIniter::Instance->GetLevelView().GetTopTutorText();
+    return text.GetNode().GetParent()->IsActiveSelf() ? text.GetText() : "";
+  }
+  // Keeps the frames going and notes every new caption on the way; the
+  // game's own spawn is shot just before it drops its new dots.
+  void Watch(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Frames(1);
+      ++sinceCaption;
+      if (const std::string c = Caption(); !c.empty() && (captions.empty() || captions.back() != c)) {
+        captions.push_back(c);
+        sinceCaption = 0;
+      }
+      if (spawnCaptions.count(Caption()) && sinceCaption == 50) Shot(prefix + std::to_string(++shots) + "_spawn");
+    }
+  }
+  // Waits for the hand to start a round, then notes the places it passes
+  // until it hides again.
+  Path FollowTheHand() {
+    for (int i = 0; i < 600 && Hand().IsActiveSelf(); ++i) Watch(1);
+    for (int i = 0; i < 600 && !Hand().IsActiveSelf(); ++i) Watch(1);
+    Path seen;
+    for (int i = 0; i < 1200 && Hand().IsActiveSelf(); ++i) {
+      if (const Cell* c = TheBoard().GetBoardInputSystem().GetCellAt(Hand().GetWorldPosition()))
+        if (seen.empty() || seen.back() != c->GetMapPos()) seen.push_back(c->GetMapPos());
+      Watch(1);
+      if (i == 100) Shot(prefix + std::to_string(++shots) + "_" + std::to_string(seen.size()));
+    }
+    return seen;
+  }
+  Vec2 ScreenOf(GridPos p) const {
+    const Vec3 s = Camera::Main()->WorldToScreenPoint(TheBoard().GetCellsPositonsMap()(p.y, p.x));
+    return {s.x, s.y};
+  }
+  void Draw(const Path& path) {
+    pending.push_back({InputEvent::Type::PointerDown, ScreenOf(path.front())});
+    Watch(1);
+    for (size_t i = 1; i < path.size(); ++i) {
+      pending.push_back({InputEvent::Type::PointerMove, ScreenOf(path[i])});
+      Watch(1);
+    }
+    pending.push_back({InputEvent::Type::PointerUp, ScreenOf(path.back())});
+    Watch(1);
+  }
+
+  // Plays the stage that is on the board by following the hand, up to the
+  // level it belongs to, which must open with its goals.
+  void PlayTheStage(const std::string& shotPrefix) {
+    prefix = shotPrefix;
+    const int stage = flow->GetCurrentStepId();
+    const auto tutorial = TheBoard().GetLevelDataP()->GetTutorial();
+    ASSERT_TRUE(tutorial) << "the stage opens with its tutorial";
+    TaskView& goals = GUIIniter::Instance->GetTaskView();
+    EXPECT_FALSE(goals.IsOpen()) << "a tutorial stage has no goal introduction";
+    // What the stage means to show: its chains and its captions, in order.
+    std::vector<Path> chains;
+    std::vector<std::string> told;
+    for (const TutorialStepData& step : tutorial->_tutorialSteps) {
+      if (const auto* learn = std::get_if<LearningHardMoveStepData>(&step)) {
+        for (const PathsData& p : learn->_pathsDatas) chains.push_back(p.GetPathsVector2Int());
+        told.insert(told.end(), learn->_description.begin(), learn->_description.end());
+      } else if (const auto* spawn = std::get_if<TutorialNextSpawnStepData>(&step)) {
+        told.push_back(spawn->_description);
+        spawnCaptions.insert(spawn->_description);
+      }
+    }
+    ASSERT_GE(chains.size(), 2u);
+
+    // The player draws what the hand showed, and only that.
+    for (size_t chain = 0; chain < chains.size(); ++chain) {
+      const Path path = FollowTheHand();
+      EXPECT_EQ(path, chains[chain]) << "chain " << chain;
+      if (path.size() < 2) break;
+      Draw(path);
+      Watch(90);  // it flies to the picture and the board settles
+    }
+
+    // The stage ends with its shot, never the win view, and the full level opens with its goals.
+    for (int i = 0; i < 900 && flow->GetCurrentStepId() == stage; ++i) {
+      Watch(1);
+      ASSERT_NE(GameScene::CurrentView(), "win");
+    }
+    EXPECT_EQ(flow->GetCurrentStepId(), stage + 1);
+    Watch(30);
+    Shot(prefix + std::to_string(++shots) + "_goals");
+    EXPECT_TRUE(goals.IsOpen());
+    EXPECT_EQ(captions, told);
+    EXPECT_EQ(Caption(), "");
+  }
+  // Leaves for the map and opens the `index`-th level of group `group` there, as a player does.
+  void OpenFromTheMap(int group, int index) {
+    if (TaskView& goals = GUIIniter::Instance->GetTaskView(); goals.IsOpen()) {
+      Tap(goals.GetContinueButton());
+      Seconds(1.5f);
+    }
+    flow->Back();
+    Frames(2);
+    flow->LoadFromeButton(std::string(GameEntryPoint::kGroupAssetId), group, index);
+    for (int i = 0; i < 60 && (flow->IsLoading() || i < 3); ++i) Frames(1);
+    captions.clear();
+  }
+
+  std::filesystem::path data;
+  GameEntryPoint* flow = nullptr;
+  std::vector<std::string> captions;
+  std::set<std::string> spawnCaptions;
+  std::string prefix = "tutorial";
+  int sinceCaption = 0;
+  int shots = 0;
+};
+
+TEST_F(FirstLevelTutorial, TheHandAndTheCaptionsLeadThroughTheStageIntoTheLevel) {
+  ASSERT_EQ(flow->GetCurrentStepId(), 0);
+  PlayTheStage("tutorial");
+  EXPECT_TRUE(std::filesystem::exists(data / "LevelScreenT0.png")) << "the stage was shot";
+}
+
+// Water and glass each get a stage of their own, right before the first
+// level that has them; the stage's own board shows the obstacle.
+TEST_F(FirstLevelTutorial, WaterAndGlassAreEachShownByAStageBeforeTheirFirstLevel) {
+  constexpr int kPond = 3;
+  struct Case {
+    int index;
+    const char* name;
+    bool water;
+  } cases[] = {{0, "water", true}, {1, "glass", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenFromTheMap(kPond, c.index);
+    const LevelDataPPtr stage = TheBoard().GetLevelDataP();
+    ASSERT_TRUE(stage && stage->GetTutorial());
+    EXPECT_EQ(bool(stage->GetWaterBoardData()), c.water);
+    EXPECT_EQ(bool(stage->GetGlassBoardData()), !c.water);
+    PlayTheStage(std::string("pond_") + c.name);
+    if (HasFatalFailure()) return;
+    const LevelDataPPtr level = TheBoard().GetLevelDataP();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->GetLevelNum(), stage->GetLevelNum()) << "the stage shares its level's number";
+    EXPECT_FALSE(level->GetTutorial());
+    EXPECT_EQ(bool(level->GetWaterBoardData()), c.water) << "the level it leads into has the obstacle too";
+    EXPECT_EQ(bool(level->GetGlassBoardData()), !c.water);
+  }
+}
+
+}  // namespace
+}  // namespace hl::test
