@@ -82,8 +82,7 @@ Routine Board::EndLevelDotsReleaseAnimation(int dotsCount, std::function<void()>
         // Shared: the fire's arrival may come after this routine was stopped.
         auto arrived = std::make_shared<bool>(false);
         first->StartEndingAnimation([arrived] { *arrived = true; });
-        const WaitUntil fireArrived{[arrived] { return *arrived; }};  // named: a temporary here is freed twice by GCC 12
-        co_await fireArrived;
+        co_await WaitUntil{[&arrived] { return *arrived; }};
       }
       StartEndAnchorAnimation(endDots);
     }

@@ -130,7 +130,10 @@ bool BoardUnionComponent::CanRealise(const std::vector<GridPos>& cellCordinMap, 
   const auto& path = *_currentUnionPath;
   const auto count = std::count_if(cellCordinMap.begin(), cellCordinMap.end(),
                                    [&](GridPos p) { return std::find(path.begin(), path.end(), p) != path.end(); });
-  if (size_t(count) == path.size()) return true;
+  // A chain that covers the path and takes more (a longer chain, or a loop that
+  // sweeps the whole colour) would empty dots later steps still ask for and
+  // leave the player stuck, so only a required loop may take more.
+  if (size_t(count) == path.size()) return _square || cellCordinMap.size() == path.size();
   return _square && wasSquare && count == 4;
 }
 

@@ -85,8 +85,7 @@ Routine PointsCalculator::EndLevelAnimation(int remainingMoves, std::function<vo
     AddPoints(100);
     co_await WaitForSeconds{0.1f};
   }
-  const WaitUntil endDotsDone{[this] { return _endDotsDone; }};
-  co_await endDotsDone;
+  co_await WaitUntil{[this] { return _endDotsDone; }};
   CalculateAndSetStarsInfo();
   if (endLevel) endLevel();
 }

@@ -17,10 +17,17 @@
 // Nothing runs until a RoutineRunner starts it. Write routines as member or
 // free functions taking arguments by value: a lambda's captures do not live in
 // the routine.
+//
+// GCC 12 copies a lambda or an aggregate made inside a co_await expression bit
+// for bit into the routine and destroys both copies. So every awaitable here
+// is trivially copyable, and a WaitUntil condition captures only references,
+// pointers or plain values: state it shares with a callback lives in a local of
+// the routine, captured by reference.
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
-#include <functional>
-#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace hl {
 
@@ -30,13 +37,38 @@ namespace detail {
 struct RoutineTask;
 }
 
+// A callable a routine can keep by value, bit for bit: small, trivially
+// copyable, called as a const object.
+template <class F>
+concept RoutineConditionFn = std::predicate<const F&> && std::is_trivially_copyable_v<F> &&
+                             sizeof(F) <= 4 * sizeof(void*) && alignof(F) <= alignof(void*);
+
+// A wait condition held in place, so it never owns anything to free.
+class RoutineCondition {
+ public:
+  RoutineCondition() = default;
+  template <RoutineConditionFn F>
+  explicit RoutineCondition(const F& f) : call_(&Call<F>) {
+    ::new (static_cast<void*>(store_)) F(f);
+  }
+  bool operator()() const { return call_(store_); }
+
+ private:
+  template <class F>
+  static bool Call(const void* f) {
+    return bool((*std::launder(static_cast<const F*>(f)))());
+  }
+  alignas(void*) unsigned char store_[4 * sizeof(void*)] = {};
+  bool (*call_)(const void*) = nullptr;
+};
+
 // What the innermost waiting routine of a task waits for.
 struct RoutineWait {
   enum Kind { None, Seconds, NextFrame, EndOfFrame, Until };
   Kind kind = None;
   double until = 0;   // Seconds: scaled time since start to reach
   uint64_t mark = 0;  // NextFrame: frame number; EndOfFrame: pass number
-  std::function<bool()> condition;
+  RoutineCondition condition;
 };
 
 class [[nodiscard]] Routine {
@@ -108,7 +140,9 @@ struct EndOfFrame {
 // goes on in the first pass that finds it true. It always waits for a pass, so
 // a loop around it can never spin inside one frame.
 struct WaitUntil {
-  std::function<bool()> condition;
+  template <RoutineConditionFn F>
+  explicit WaitUntil(const F& f) : condition(f) {}
+  RoutineCondition condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}

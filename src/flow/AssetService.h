@@ -53,15 +53,16 @@ using AssetRequestPtr = std::shared_ptr<AssetRequest<T>>;
 //   HeadLevelDataPPtr group = co_await loader.LoadHeadLevelData("LevelDataL0");
 template <class T>
 struct AssetAwaiter {
+  explicit AssetAwaiter(AssetRequestPtr<T> r) : request(std::move(r)) {}  // not an aggregate: see Routine.h
   AssetRequestPtr<T> request;
   bool await_ready() const { return request->IsDone(); }
-  void await_suspend(Routine::Handle h) const { WaitUntil{[r = request] { return r->IsDone(); }}.await_suspend(h); }
+  void await_suspend(Routine::Handle h) const { WaitUntil{[this] { return request->IsDone(); }}.await_suspend(h); }
   std::shared_ptr<const T> await_resume() const { return request->GetResult(); }
 };
 
 template <class T>
 AssetAwaiter<T> operator co_await(AssetRequestPtr<T> request) {
-  return {std::move(request)};
+  return AssetAwaiter<T>(std::move(request));
 }
 
 class AssetService {

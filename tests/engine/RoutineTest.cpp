@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/RoutineRunner.h"
@@ -42,7 +43,8 @@ class RoutineTest : public ::testing::Test {
   }
 
   Log log;
-  RoutineRunner runner;
+  int destroyed = 0;     // counted by Guard; outlives the runner's routines
+  RoutineRunner runner;  // last: its routines die first
 };
 
 Routine EveryWait(Log& log, const bool& ready) {
@@ -74,6 +76,44 @@ TEST_F(RoutineTest, ResumesAfterSecondsFrameEndOfFrameAndCondition) {
   const Log expected = {"start 1", "seconds 7", "frame 8", "draw 8", "end 8", "draw 9",
                         "end again 9", "until 12", "done 13"};
   EXPECT_EQ(log, expected);
+}
+
+// GCC 12 copies a lambda or an aggregate made inside a co_await bit for bit
+// into the routine and destroys both copies: each form below used to free a
+// wait's condition twice.
+Routine TemporaryWaits(Log& log, const bool& a, const bool& b, const bool& c, int rounds) {
+  co_await WaitUntil{[&a, &b, &c] { return a || b || c; }};  // too big to sit inside a std::function
+  log.push_back(At("top"));
+  if (rounds > 0) {
+    co_await WaitUntil{[&a, &b, &c, rounds] { return (a || b || c) && rounds > 0; }};
+    log.push_back(At("branch"));
+  }
+  for (int i = 0; i < rounds; ++i) {
+    for (int h = 0; h < 2; ++h)
+      if (const bool* p = &a) {
+        co_await WaitUntil{[p, &b, &c] { return *p || b || c; }};
+        log.push_back(At("nested"));
+      }
+    co_await WaitForSeconds{0.0f};
+  }
+}
+
+TEST_F(RoutineTest, TemporaryWaitsAreSafeInEveryForm) {
+  bool a = false, b = false, c = false;
+  RoutineHandle h;
+  Frame([&] { h = runner.Start(TemporaryWaits(log, a, b, c, 2)); });
+  Frame([&] { c = true; });  // frame 2
+  Frames(8);
+  EXPECT_FALSE(h.IsRunning());
+  std::erase_if(log, [](const std::string& s) { return s.rfind("draw", 0) == 0; });
+  EXPECT_EQ(log, (Log{"top 2", "branch 3", "nested 4", "nested 5", "nested 7", "nested 8"}));
+
+  // A condition that owns what it captures cannot be kept by value safely,
+  // so it does not compile; the routine's own local, captured by reference, can.
+  auto owning = [p = std::make_shared<bool>(true)] { return *p; };
+  static_assert(!std::is_constructible_v<WaitUntil, decltype(owning)>);
+  static_assert(std::is_trivially_copyable_v<WaitUntil> && std::is_trivially_copyable_v<WaitForSeconds> &&
+                std::is_trivially_copyable_v<NextFrame> && std::is_trivially_copyable_v<EndOfFrame>);
 }
 
 Routine Ticker(Log& log, std::string name, int frames) {
@@ -134,7 +174,6 @@ Routine KillsItsRunner(Log& log, std::unique_ptr<RoutineRunner>& owner, int& des
 }
 
 TEST_F(RoutineTest, StopOneStopAllAndDyingRunners) {
-  int destroyed = 0;
   RoutineHandle a = runner.Start(Forever(log, "a", destroyed));
   runner.Start(Forever(log, "b", destroyed));
   RoutineRunner foreign;
@@ -170,7 +209,6 @@ TEST_F(RoutineTest, StopOneStopAllAndDyingRunners) {
 }
 
 TEST_F(RoutineTest, KeyedStartStopsTheRoutineUnderItsKey) {
-  int destroyed = 0;
   runner.Start("TutorialNextSpawnStep", Forever(log, "first", destroyed));
   RoutineHandle keep = runner.Start("other", Forever(log, "other", destroyed));
   Frame();
@@ -204,7 +242,6 @@ Routine Outer(Log& log, int& destroyed, bool fail) {
 }
 
 TEST_F(RoutineTest, AwaitedRoutineRunsToItsEndInsideTheCaller) {
-  int destroyed = 0;
   Frame([&] { runner.Start(Outer(log, destroyed, false)); });
   Frames(3);
   std::erase_if(log, [](const std::string& s) { return s.rfind("draw", 0) == 0; });

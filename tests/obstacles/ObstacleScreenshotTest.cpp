@@ -66,14 +66,16 @@ class ObstacleScreenshot : public ::testing::Test {
   }
 
   // The game until `seconds`: a tap sends the goal introduction away, then
-  // the red row is released at 1.5 s. Stamps are seconds, so a window
+  // the red row is drawn from 1.5 s. Stamps are seconds, so a window
   // running at any frame rate plays the same moments. The shots are kept in
   // $HUELOOP_KEEP_SHOTS when it names a folder.
   TexturePtr Shoot(float seconds, const std::string& wrapper = {}) {
     auto at = [](Vec2 p) { return std::to_string(int(p.x)) + " " + std::to_string(int(p.y)); };
     std::string s = "dt 0.016666667\n0.1 down 540 960\n0.12 up 540 960\n";
-    s += "1.5 down " + at(PlacePx(1, 0)) + "\n1.55 move " + at(PlacePx(2, 0)) + "\n1.6 move " + at(PlacePx(3, 0)) + "\n";
-    s += "1.65 up " + at(PlacePx(3, 0)) + "\n" + std::to_string(seconds) + " end\n";
+    // Events stand more than the longest frame (0.1 s) apart, so a loaded
+    // machine's window never folds two of them into one frame.
+    s += "1.5 down " + at(PlacePx(1, 0)) + "\n1.65 move " + at(PlacePx(2, 0)) + "\n1.8 move " + at(PlacePx(3, 0)) + "\n";
+    s += "1.95 up " + at(PlacePx(3, 0)) + "\n" + std::to_string(seconds) + " end\n";
     const std::string name = (wrapper.empty() ? "headless" : "window") + std::to_string(int(seconds * 10));
     fs::create_directories(dir_);
     std::ofstream(dir_ / (name + ".txt")) << s;

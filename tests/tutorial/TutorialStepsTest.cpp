@@ -118,6 +118,32 @@ TEST_F(TutorialSteps, OnlyThePrescribedChainIsReleasedAndAWrongOneShowsTheLineAg
   EXPECT_TRUE(Tracing(kBottom));
 }
 
+TEST_F(TutorialSteps, AChainThatTakesMoreThanThePrescribedOneIsRefused) {
+  tutorial = Steps({Chains({kMiddle, kBottom})});
+  const std::vector<std::string> rows{"G G Y", "G G G", "B B B"};
+  Play(rows);
+  ASSERT_TRUE(Tracing(kMiddle));
+  struct Case {
+    const char* what;
+    Path drawn;
+  } wrong[] = {
+      {"the chain and one dot more", {{0, 2}, {0, 1}, {1, 1}, {2, 1}}},
+      {"a loop over part of it, which would take the whole colour", {{0, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 1}}},
+  };
+  for (const Case& c : wrong) {
+    SCOPED_TRACE(c.what);
+    Press(c.drawn[0].x, c.drawn[0].y);
+    for (size_t i = 1; i < c.drawn.size(); ++i) MoveTo(c.drawn[i].x, c.drawn[i].y);
+    Lift();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Snapshot(), (std::vector<std::string>{"GGY", "GGG", "BBB"})) << "nothing was released";
+    EXPECT_TRUE(Tracing(kMiddle));
+  }
+  Swipe(kMiddle);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(Tracing(kBottom));
+}
+
 TEST_F(TutorialSteps, BlockingSpawnKeepsReleasedPlacesEmptyOnlyForItsStep) {
   for (bool block : {false, true}) {
     SCOPED_TRACE(block ? "blocked" : "free");
