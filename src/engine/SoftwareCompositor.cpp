@@ -104,6 +104,28 @@ const bool kHasAvx2 = __builtin_cpu_supports("avx2");
                                                  4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
 }
 
+// Eight words, or only the first `lanes` of them (the rest read as 0, never
+// written), so a row's tail takes the same path as its runs of eight.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Lanes(int lanes) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+template <bool kTail>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Load8(const void* p, __m256i lanes) {
+  if constexpr (kTail) return _mm256_maskload_epi32(static_cast<const int*>(p), lanes);
+  return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+template <bool kTail>
+[[gnu::target("avx2"), gnu::always_inline]] inline void Store8(void* p, __m256i v, __m256i lanes) {
+  if constexpr (kTail) _mm256_maskstore_epi32(static_cast<int*>(p), lanes, v);
+  else _mm256_storeu_si256(static_cast<__m256i*>(p), v);
+}
+template <bool kTail>
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Gather8(const uint32_t* base, __m256i at, __m256i lanes) {
+  if constexpr (kTail)
+    return _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(base), at, lanes, 4);
+  return _mm256_i32gather_epi32(reinterpret_cast<const int*>(base), at, 4);
+}
+
 // Two pixels a 128-bit half, as 16-bit channels: target = premultiplied c + target x (1 - c's alpha).
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i Over16(__m256i c, __m256i d) {
   return _mm256_add_epi16(c, Scale255x16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), Alpha16(c))));
@@ -119,29 +141,35 @@ const bool kHasAvx2 = __builtin_cpu_supports("avx2");
   return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-// The same eight pixels at a time; returns how many it did. Clear runs are
-// skipped, opaque ones untinted are copied.
-[[gnu::target("avx2")]] int CopyRowAvx2(uint32_t* dst, const uint32_t* src, int n, Rgba8 t) {
+// Eight pixels of a row (fewer at its tail). Clear runs are skipped, opaque
+// ones untinted are copied.
+template <bool kTail>
+[[gnu::target("avx2"), gnu::always_inline]] inline void CopyBlock(uint32_t* dst, const uint32_t* src, __m256i tint,
+                                                                  bool tinted, __m256i lanes) {
   const __m256i alphas = _mm256_set1_epi32(int(0xFF000000u)), zero = _mm256_setzero_si256();
+  const __m256i s = Load8<kTail>(src, lanes);
+  const __m256i a = _mm256_and_si256(s, alphas);
+  if (_mm256_testz_si256(a, a)) return;
+  const __m256i sw = ToTargetOrder(s);
+  if (!kTail && !tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphas)) == -1) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), sw);
+    return;
+  }
+  const __m256i d = Load8<kTail>(dst, lanes);
+  const __m256i lo = Blend16(_mm256_unpacklo_epi8(sw, zero), _mm256_unpacklo_epi8(d, zero), tint, tinted);
+  const __m256i hi = Blend16(_mm256_unpackhi_epi8(sw, zero), _mm256_unpackhi_epi8(d, zero), tint, tinted);
+  Store8<kTail>(dst, _mm256_packus_epi16(lo, hi), lanes);
+}
+
+// The whole row with AVX2; returns how many pixels it did (all of them).
+[[gnu::target("avx2")]] int CopyRowAvx2(uint32_t* dst, const uint32_t* src, int n, Rgba8 t) {
   const bool tinted = t != Rgba8{255, 255, 255, 255};
   const __m256i tint = _mm256_setr_epi16(t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a);
+  const __m256i all = _mm256_set1_epi32(-1);
   int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-    const __m256i a = _mm256_and_si256(s, alphas);
-    if (_mm256_testz_si256(a, a)) continue;
-    auto* p = reinterpret_cast<__m256i*>(dst + i);
-    const __m256i sw = ToTargetOrder(s);
-    if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphas)) == -1) {
-      _mm256_storeu_si256(p, sw);
-      continue;
-    }
-    const __m256i d = _mm256_loadu_si256(p);
-    const __m256i lo = Blend16(_mm256_unpacklo_epi8(sw, zero), _mm256_unpacklo_epi8(d, zero), tint, tinted);
-    const __m256i hi = Blend16(_mm256_unpackhi_epi8(sw, zero), _mm256_unpackhi_epi8(d, zero), tint, tinted);
-    _mm256_storeu_si256(p, _mm256_packus_epi16(lo, hi));
-  }
-  return i;
+  for (; i + 8 <= n; i += 8) CopyBlock<false>(dst + i, src + i, tint, tinted, all);
+  if (i < n) CopyBlock<true>(dst + i, src + i, tint, tinted, Lanes(n - i));
+  return n;
 }
 #endif
 
@@ -171,47 +199,56 @@ void SampleRow(uint32_t* dst, const uint32_t* row, const int* i0, const int* i1,
 }
 
 #if defined(__x86_64__)
-[[gnu::target("avx2")]] int LerpRowsAvx2(uint32_t* out, const uint32_t* top, const uint32_t* bottom, uint32_t f, int n) {
-  const __m256i zero = _mm256_setzero_si256(), w = _mm256_set1_epi16(int16_t(f));
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i t = ToTargetOrder(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + i)));
-    const __m256i b = ToTargetOrder(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + i)));
-    const __m256i lo = Lerp16(Premultiply16(_mm256_unpacklo_epi8(t, zero)), Premultiply16(_mm256_unpacklo_epi8(b, zero)), w);
-    const __m256i hi = Lerp16(Premultiply16(_mm256_unpackhi_epi8(t, zero)), Premultiply16(_mm256_unpackhi_epi8(b, zero)), w);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
-  }
-  return i;
+template <bool kTail>
+[[gnu::target("avx2"), gnu::always_inline]] inline void LerpBlock(uint32_t* out, const uint32_t* top,
+                                                                  const uint32_t* bottom, __m256i w, __m256i lanes) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i t = ToTargetOrder(Load8<kTail>(top, lanes)), b = ToTargetOrder(Load8<kTail>(bottom, lanes));
+  const __m256i lo = Lerp16(Premultiply16(_mm256_unpacklo_epi8(t, zero)), Premultiply16(_mm256_unpacklo_epi8(b, zero)), w);
+  const __m256i hi = Lerp16(Premultiply16(_mm256_unpackhi_epi8(t, zero)), Premultiply16(_mm256_unpackhi_epi8(b, zero)), w);
+  Store8<kTail>(out, _mm256_packus_epi16(lo, hi), lanes);
 }
 
-[[gnu::target("avx2")]] int SampleRowAvx2(uint32_t* dst, const uint32_t* row, const int* i0, const int* i1,
-                                          const uint32_t* f, int n, Tint t) {
+[[gnu::target("avx2")]] int LerpRowsAvx2(uint32_t* out, const uint32_t* top, const uint32_t* bottom, uint32_t f, int n) {
+  const __m256i w = _mm256_set1_epi16(int16_t(f)), all = _mm256_set1_epi32(-1);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) LerpBlock<false>(out + i, top + i, bottom + i, w, all);
+  if (i < n) LerpBlock<true>(out + i, top + i, bottom + i, w, Lanes(n - i));
+  return n;
+}
+
+template <bool kTail>
+[[gnu::target("avx2"), gnu::always_inline]] inline void SampleBlock(uint32_t* dst, const uint32_t* row, const int* i0,
+                                                                    const int* i1, const uint32_t* f, __m256i tint,
+                                                                    bool tinted, __m256i lanes) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i tint = _mm256_setr_epi16(int16_t(t.b), int16_t(t.g), int16_t(t.r), int16_t(t.a), int16_t(t.b),
-                                         int16_t(t.g), int16_t(t.r), int16_t(t.a), int16_t(t.b), int16_t(t.g),
-                                         int16_t(t.r), int16_t(t.a), int16_t(t.b), int16_t(t.g), int16_t(t.r),
-                                         int16_t(t.a));
   // A pixel's weight (the low half of its word) into its four channels, for the unpacked halves.
   const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1, 0, 1, 4, 5,
                                             4, 5, 4, 5, 4, 5);
   const __m256i spreadHi = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13, 8, 9, 8, 9, 8, 9, 8,
                                             9, 12, 13, 12, 13, 12, 13, 12, 13);
-  auto* base = reinterpret_cast<const int*>(row);
+  const __m256i p = Gather8<kTail>(row, Load8<kTail>(i0, lanes), lanes);
+  const __m256i q = Gather8<kTail>(row, Load8<kTail>(i1, lanes), lanes);
+  const __m256i w = Load8<kTail>(f, lanes), d = Load8<kTail>(dst, lanes);
+  __m256i lo = Lerp16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(q, zero), _mm256_shuffle_epi8(w, spreadLo));
+  __m256i hi = Lerp16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(q, zero), _mm256_shuffle_epi8(w, spreadHi));
+  if (tinted) lo = Scale255x16(lo, tint), hi = Scale255x16(hi, tint);
+  lo = Over16(lo, _mm256_unpacklo_epi8(d, zero));
+  hi = Over16(hi, _mm256_unpackhi_epi8(d, zero));
+  Store8<kTail>(dst, _mm256_packus_epi16(lo, hi), lanes);
+}
+
+[[gnu::target("avx2")]] int SampleRowAvx2(uint32_t* dst, const uint32_t* row, const int* i0, const int* i1,
+                                          const uint32_t* f, int n, Tint t) {
+  const __m256i tint = _mm256_setr_epi16(int16_t(t.b), int16_t(t.g), int16_t(t.r), int16_t(t.a), int16_t(t.b),
+                                         int16_t(t.g), int16_t(t.r), int16_t(t.a), int16_t(t.b), int16_t(t.g),
+                                         int16_t(t.r), int16_t(t.a), int16_t(t.b), int16_t(t.g), int16_t(t.r),
+                                         int16_t(t.a));
+  const __m256i all = _mm256_set1_epi32(-1);
   int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i p = _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(i0 + i)), 4);
-    const __m256i q = _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(i1 + i)), 4);
-    const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(f + i));
-    auto* out = reinterpret_cast<__m256i*>(dst + i);
-    const __m256i d = _mm256_loadu_si256(out);
-    __m256i lo = Lerp16(_mm256_unpacklo_epi8(p, zero), _mm256_unpacklo_epi8(q, zero), _mm256_shuffle_epi8(w, spreadLo));
-    __m256i hi = Lerp16(_mm256_unpackhi_epi8(p, zero), _mm256_unpackhi_epi8(q, zero), _mm256_shuffle_epi8(w, spreadHi));
-    if (!t.white) lo = Scale255x16(lo, tint), hi = Scale255x16(hi, tint);
-    lo = Over16(lo, _mm256_unpacklo_epi8(d, zero));
-    hi = Over16(hi, _mm256_unpackhi_epi8(d, zero));
-    _mm256_storeu_si256(out, _mm256_packus_epi16(lo, hi));
-  }
-  return i;
+  for (; i + 8 <= n; i += 8) SampleBlock<false>(dst + i, row, i0 + i, i1 + i, f + i, tint, !t.white, all);
+  if (i < n) SampleBlock<true>(dst + i, row, i0 + i, i1 + i, f + i, tint, !t.white, Lanes(n - i));
+  return n;
 }
 #endif
 
