@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -181,29 +182,36 @@ ViewTransform RenderSystem::WorldView(const Camera& camera, int width, int heigh
 
 void RenderSystem::Collect(Node& root, const Camera* camera, int width, int height, DrawList& out) {
   out.Clear();
-  std::vector<Renderer*> world;
-  std::vector<ui::Canvas*> canvases;
+  // Kept from frame to frame, so a frame allocates nothing once they have grown.
+  struct Item {
+    Renderer* r;
+    int queue, order;
+    float z;
+    size_t seen;  // scene order breaks ties, so equal sprites keep a stable order
+  };
+  static std::vector<Renderer*> world;
+  static std::vector<ui::Canvas*> canvases;
+  static std::vector<Item> items;
+  world.clear();
+  canvases.clear();
+  items.clear();
   CollectWorld(root, world, canvases);
   if (camera) {
-    struct Item {
-      Renderer* r;
-      int queue, order;
-      float z;
-    };
-    std::vector<Item> items;
-    items.reserve(world.size());
     for (Renderer* r : world)
-      if (r->GetNode().IsActiveInHierarchy())
-        items.push_back({r, r->GetRenderQueue(), r->GetSortingOrder(), r->GetNode().GetWorldPosition().z});
-    // Scene order breaks ties, so equal sprites keep a stable order.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (r->GetNode().IsActiveInHierarchy()) {
+        const float z = r->GetNode().GetWorldPosition().z;
+        items.push_back({r, r->GetRenderQueue(), r->GetSortingOrder(), std::isnan(z) ? 0 : z, items.size()});  // NaN would break the sort
+      }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
       if (a.queue != b.queue) return a.queue < b.queue;
       if (a.order != b.order) return a.order < b.order;
-      return a.z > b.z;
+      if (a.z != b.z) return a.z > b.z;
+      return a.seen < b.seen;
     });
     const ViewTransform view = WorldView(*camera, width, height);
     for (const Item& it : items) it.r->Submit(out, view);
   }
+  // Stable: canvases of one sorting order draw in scene order.
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](ui::Canvas* a, ui::Canvas* b) { return a->GetSortingOrder() < b->GetSortingOrder(); });
   const ViewTransform screen{1, 0, -1, float(height)};

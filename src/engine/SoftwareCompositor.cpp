@@ -267,7 +267,7 @@ void Samples(int from, int to, float pixel0, float texel0, float texelsPerPixel,
     const float t = texel0 + (float(p) + 0.5f - pixel0) * texelsPerPixel - 0.5f;
     const float fl = std::floor(t);
     int a = int(fl);
-    uint32_t w = uint32_t(std::lround((t - fl) * 256));
+    uint32_t w = uint32_t((t - fl) * 256 + 0.5f);
     if (a < lo) a = lo, w = 0;
     if (a >= hi) a = hi, w = 0;
     const size_t k = size_t(p - from);
