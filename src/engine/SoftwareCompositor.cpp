@@ -1,8 +1,8 @@
-#pragma GCC optimize("O3")  // the row loops below are written for the vectoriser
 #include "engine/SoftwareCompositor.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -285,7 +285,11 @@ int Round(float v) { return int(std::floor(v + 0.5f)); }
 
 void SoftwareCompositor::Fill(const PixelBuffer& target, Rgba8 c) {
   const uint32_t v = uint32_t(c.b) | uint32_t(c.g) << 8 | uint32_t(c.r) << 16 | uint32_t(c.a) << 24;
-  for (int y = 0; y < target.height; ++y) std::fill_n(target.pixels + size_t(y) * target.stride, target.width, v);
+  if (target.height <= 0) return;
+  std::fill_n(target.pixels, target.width, v);
+  // The other rows copy the first: memcpy moves them at full width.
+  for (int y = 1; y < target.height; ++y)
+    std::memcpy(target.pixels + size_t(y) * target.stride, target.pixels, size_t(target.width) * 4);
 }
 
 bool SoftwareCompositor::DrawQuad(const PixelBuffer& target, const PixelRect& clip, const Texture* texture,
