@@ -252,7 +252,7 @@ template <bool kTail>
 }
 #endif
 
-[[gnu::target_clones("avx2", "default")]] void SolidRow(uint32_t* __restrict dst, uint32_t p, int n) {
+void SolidRow(uint32_t* dst, uint32_t p, int n) {
   for (int i = 0; i < n; ++i) dst[i] = Over(p, dst[i]);
 }
 
