@@ -11,6 +11,7 @@
 #include "app/DataDir.h"
 #include "app/GameScene.h"
 #include "board/Board.h"
+#include "engine/Audio.h"
 #include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
@@ -118,12 +119,13 @@ App::App(AppOptions options) : options_(std::move(options)) {
   Input::Reset();
   Engine::Reset();
   ScreenCapture::Reset();
+  Audio::Reset();
   Tweens::KillAll();
   dataDir_ = DataDir::Resolve(options_.dataDir);
   assetsDir_ = AssetsDir(options_);
 }
 
-App::~App() = default;
+App::~App() { Audio::Reset(); }
 
 std::filesystem::path App::AssetsDir(const AppOptions& options) {
   if (!options.assets.empty()) return options.assets;
@@ -135,7 +137,7 @@ std::filesystem::path App::AssetsDir(const AppOptions& options) {
 // Saves, analytics and ads read the data folder as they are made, so the game
 // is built once it is known.
 void App::BuildGame() {
-  GameEntryPoint& flow = GameScene::Build(scene_.Root(), assetsDir_, options_.analytics);
+  GameEntryPoint& flow = GameScene::Build(scene_.Root(), assetsDir_, options_.analytics, &audio_);
   flow.Start();
   if (options_.level) {
     // A tester's jump straight to a level: nothing of it is stored as progress.
@@ -195,6 +197,11 @@ int App::Run() {
   }
   Store::SetAppRoot(dataDir_);
   HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
+  std::string error;
+  if (!options_.soundLog.empty() && !Audio::OpenLog(options_.soundLog, error)) {
+    Log::Error(error);
+    return 1;
+  }
   BuildGame();
 
   // The command line wins over a script's own seed and step; a replay keeps its own.
@@ -209,12 +216,14 @@ int App::Run() {
     settings.width = options_.width > 0 ? options_.width : Backend::kHeadlessWidth;
     settings.height = options_.height > 0 ? options_.height : Backend::kHeadlessHeight;
   }
-  std::string error;
   backend_ = Backend::Create(settings, error);
   if (!backend_) {
     Log::Error(error);
     return 1;
   }
+  // Headless and muted runs open no device; a window goes on without one.
+  if (!headless && !options_.mute && !Audio::Open(assetsDir_ / "sounds", audio_, error))
+    Log::Warning(error + ": the game plays without sound");
   loop_ = std::make_unique<FrameLoop>(*backend_, scene_);
   SceneLoop::Wire(*loop_, scene_);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/Audio.h"
 #include "engine/Scene.h"
 
 namespace hl {
@@ -48,6 +49,7 @@ class App {
   Scene scene_;
   std::filesystem::path dataDir_;
   std::filesystem::path assetsDir_;
+  AudioSettings audio_;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<FrameLoop> loop_;
   std::unique_ptr<BotReport> report_;

@@ -27,6 +27,7 @@
 #include "ui/LevelView.h"
 #include "ui/LoseView.h"
 #include "ui/PlacementComponent.h"
+#include "ui/SoundCues.h"
 #include "ui/TaskView.h"
 #include "ui/WinView.h"
 
@@ -112,8 +113,9 @@ void BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler, const 
 
 }  // namespace
 
-GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics) {
+GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics, AudioSettings* audio) {
   SceneSettings settings = SceneSettings::Load(assets / SceneSettings::kFileName);
+  if (audio) *audio = settings.audio;
   settings.gameEntryPoint.levelCount = ContentGroupCount(assets, settings.gameEntryPoint.levelCount);
 
   Node& eye = root.CreateChild("Main Camera");
@@ -135,6 +137,7 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));
   gui.GetLevelView().OnSkipClick = [&paint] { paint.ScreenSkiplevel(); };
   BuildHome(canvas, gui, scaler, assets);
+  root.CreateChild("Sounds").AddComponent<SoundCues>(board, gui, settings.soundCues);
 
   Node& flow = root.CreateChild("GameEntryPoint");
   flow.AddComponent<Loader>(assets);

@@ -10,6 +10,7 @@
 namespace hl {
 
 class GameEntryPoint;
+struct AudioSettings;
 
 class GameScene {
  public:
@@ -19,8 +20,10 @@ class GameScene {
   static constexpr float kCameraSize = 7;
 
   // The data folder must be set first: saves, analytics and ads read it as
-  // they are made. The flow is built but not started.
-  static GameEntryPoint& Build(Node& root, const std::filesystem::path& assets, bool analytics);
+  // they are made. The flow is built but not started. audio, when given,
+  // gets the scene's audio settings.
+  static GameEntryPoint& Build(Node& root, const std::filesystem::path& assets, bool analytics,
+                               AudioSettings* audio = nullptr);
 
   // The full-screen view the player sees: "level", "win", "lose",
   // "gallery", or "none".

@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "board/Board.h"
+#include "engine/Audio.h"
 #include "flow/GameEntryPoint.h"
 #include "tutorial/SoftTutorial.h"
 #include "ui/GUIIniter.h"
+#include "ui/SoundCues.h"
 
 namespace hl {
 
@@ -20,6 +22,8 @@ struct SceneSettings {
   Board::Settings board;  // with the cells, the chain and the picture
   GUIIniter::Settings gui;
   SoftTutorial::Settings softTutorial;
+  SoundCues::Settings soundCues;
+  AudioSettings audio;
 
   // The defaults when the file is missing. What the file gets wrong is
   // reported with the file and the key, and the default stays: a file that

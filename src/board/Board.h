@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/BlockCellSprite.h"
+#include "board/BoardEvents.h"
 #include "board/BoardUnionComponent.h"
 #include "board/Cell.h"
 #include "board/Grid.h"
@@ -159,6 +160,7 @@ class Board : public Component {
   void PushEndTrail(Vec3 from, Cell& to);
   void AddEndPoint();
 
+  BoardEvents Events;
   bool BlockSpawn = false;
   bool RefilBoard = false;
   GameStates GameState = GameStates::FinishLevel;

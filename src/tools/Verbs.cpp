@@ -28,6 +28,7 @@
 #include "tools/PictureDataCreator.h"
 #include "tools/PictureGridCreator.h"
 #include "tools/PointMove.h"
+#include "tools/SoundSynth.h"
 #include "tools/SvgPicture.h"
 #include "tools/TestCreateSprites.h"
 #include "tools/Triangulator.h"
@@ -361,6 +362,11 @@ void AddVerbs(CLI::App& app) {
   b->add_option("CONTENT_DIR", build->content, "the authored content (pictures, groups, map.json, scene.json)")->required();
   b->add_option("OUT_DIR", build->out, "the assets folder to write (replaced whole)")->required();
   b->callback([build] { ContentBuild::Build(build->content, build->out); });
+
+  auto soundsOut = std::make_shared<std::string>();
+  CLI::App* snd = app.add_subcommand("sounds", "Write the game's synthesized effects and music loops as WAV files, to listen to");
+  snd->add_option("OUT_DIR", *soundsOut, "the folder to write them in")->required();
+  snd->callback([soundsOut] { SoundSynth::WriteAll(*soundsOut); });
 
   AddToolVerbs(app);
   AddWindowVerbs(app);

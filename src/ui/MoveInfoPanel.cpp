@@ -36,6 +36,9 @@ void MoveInfoPanel::ChangeMoveValue(int value) {
   }
   _moveValueText->SetColor(c);
   _moveText->SetColor(c);
+  if (value == _shownMoves) return;
+  _shownMoves = value;
+  OnMovesChanged.Invoke(value);
 }
 
 void MoveInfoPanel::SetActiveCountMoveText(bool value) { _moveValueText->GetNode().SetActive(value); }
