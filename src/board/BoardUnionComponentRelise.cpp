@@ -62,7 +62,7 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
     if (PointsCalculator::Instance) PointsCalculator::Instance->AddPoints(int(cleared->size()));
     _lineRenderer->SetPositionCount(0);
     if (CanRealise(*cleared, wasSquare)) {
-      if (!reliseOne) board.Events.ChainRelised.Invoke(int(cleared->size()));
+      if (!reliseOne && !cleared->empty()) board.Events.ChainRelised.Invoke(int(cleared->size()));
       // Chain input stays off: the end of the refill gives the board back.
       FlyPainCell(cleared, false, isMoveDecrease, std::move(callBack));
       ControlCountColor(0);
