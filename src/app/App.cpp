@@ -26,7 +26,9 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "flow/GameEntryPoint.h"
+#include "flow/SaveComponent.h"
 #include "paint/PaintComponent.h"
+#include "ui/PlayerSettings.h"
 
 namespace hl {
 namespace {
@@ -136,28 +138,53 @@ std::filesystem::path App::AssetsDir(const AppOptions& options) {
 
 // Saves, analytics and ads read the data folder as they are made, so the game
 // is built once it is known.
-void App::BuildGame() {
-  GameEntryPoint& flow = GameScene::Build(scene_.Root(), assetsDir_, options_.analytics, &audio_);
+void App::BuildGame(bool jump) {
+  GameEntryPoint& flow = GameScene::Build(scene_.Root(), assetsDir_, options_.analytics, &audio_,
+                                          [this] { resetRequested_ = true; });
   flow.Start();
-  if (options_.level) {
+  if (jump && options_.level) {
     // A tester's jump straight to a level: nothing of it is stored as progress.
     flow.SetStartType(StartType::CheatsFrom);
     flow.LoadFromeCheat(std::string(GameEntryPoint::kLevelAssetId), *options_.level);
   }
-  AddState("progress", [&flow] {
-    const HeadLevelDatas& p = flow.GetHeadLevelDatas();
+}
+
+// After the frame that asked for it: the whole game goes, the progress with
+// it, and the game starts again as on a first launch. The run (its loop,
+// input, log and sound) goes on.
+void App::ResetProgress() {
+  resetRequested_ = false;
+  Tweens::KillAll(false);
+  scene_.Root().DestroyChildren();
+  SaveComponent::ResetProgress(PlayerSettings::Keys());
+  BuildGame(false);
+}
+
+void App::AddGameState() {
+  // The flow is looked up each time: a progress reset builds a new one.
+  auto flow = [] { return GameEntryPoint::Instance; };
+  AddState("progress", [flow] {
+    if (!flow()) return std::string("none");
+    const HeadLevelDatas& p = flow()->GetHeadLevelDatas();
     return std::to_string(p.CurrentHeadLevel) + '/' + std::to_string(p.CurrentSimpleLevel) + '/' +
            std::to_string(p.CurrentLevelNum);
   });
-  AddState("level", [&flow] {
-    const LevelDataPPtr& level = flow.GetBoard().GetLevelDataP();
-    return level ? std::to_string(level->GetLevelNum()) + '/' + std::to_string(flow.GetCurrentStepId()) : std::string("none");
+  AddState("level", [flow] {
+    const LevelDataPPtr* level = flow() ? &flow()->GetBoard().GetLevelDataP() : nullptr;
+    return level && *level ? std::to_string((*level)->GetLevelNum()) + '/' + std::to_string(flow()->GetCurrentStepId())
+                           : std::string("none");
   });
-  AddState("board", [&flow] { return BoardState(flow.GetBoard()); });
-  AddState("picture", [&flow] { return PictureState(flow.GetBoard().GetPaintComponent()); });
-  AddState("paint", [&flow] { return PaintState(flow.GetBoard().GetPaintComponent()); });
+  AddState("board", [flow] { return flow() ? BoardState(flow()->GetBoard()) : std::string("none"); });
+  AddState("picture", [flow] { return flow() ? PictureState(flow()->GetBoard().GetPaintComponent()) : std::string("none"); });
+  AddState("paint", [flow] { return flow() ? PaintState(flow()->GetBoard().GetPaintComponent()) : std::string("none"); });
   AddState("saves", [this] { return SavesState(dataDir_); });
   AddState("view", [] { return GameScene::CurrentView(); });
+  AddState("settings", [] {
+    std::string s;
+    for (auto sw : {PlayerSettings::Switch::Effects, PlayerSettings::Switch::Music, PlayerSettings::Switch::Symbols})
+      s += (s.empty() ? "" : "/") + std::string(PlayerSettings::IsOn(sw) ? "on" : "off");
+    return s;
+  });
 }
 
 void App::AddState(std::string name, std::function<std::string()> value) {
@@ -202,7 +229,8 @@ int App::Run() {
     Log::Error(error);
     return 1;
   }
-  BuildGame();
+  BuildGame(true);
+  AddGameState();
 
   // The command line wins over a script's own seed and step; a replay keeps its own.
   const uint64_t seed = options_.seed ? *options_.seed : script && script->GetSeed() ? *script->GetSeed() : SeedFromClock();
@@ -226,6 +254,9 @@ int App::Run() {
     Log::Warning(error + ": the game plays without sound");
   loop_ = std::make_unique<FrameLoop>(*backend_, scene_);
   SceneLoop::Wire(*loop_, scene_);
+  loop_->On(FramePhase::EndOfFrame, [this] {
+    if (resetRequested_) ResetProgress();
+  });
 
   ReplayRecorder recorder;
   if (!options_.record.empty()) {

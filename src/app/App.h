@@ -43,13 +43,17 @@ class App {
   const BotReport* GetReport() const { return report_.get(); }
 
  private:
-  void BuildGame();
+  // jump: --level's jump is made (the first build only).
+  void BuildGame(bool jump);
+  void ResetProgress();
+  void AddGameState();
 
   AppOptions options_;
   Scene scene_;
   std::filesystem::path dataDir_;
   std::filesystem::path assetsDir_;
   AudioSettings audio_;
+  bool resetRequested_ = false;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<FrameLoop> loop_;
   std::unique_ptr<BotReport> report_;

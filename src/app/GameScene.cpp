@@ -7,6 +7,7 @@
 #include "board/PointsCalculator.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "flow/AssetIO.h"
 #include "flow/CourotineManager.h"
@@ -27,6 +28,8 @@
 #include "ui/LevelView.h"
 #include "ui/LoseView.h"
 #include "ui/PlacementComponent.h"
+#include "ui/PlayerSettings.h"
+#include "ui/SettingsView.h"
 #include "ui/SoundCues.h"
 #include "ui/TaskView.h"
 #include "ui/WinView.h"
@@ -95,7 +98,7 @@ struct PictureViewsOfGame : Component, PictureViews {
 
 // The home screen: the gallery with the level map, and the testers' cheat
 // panel behind the scaler's hidden button, which lies over every screen.
-void BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler, const std::filesystem::path& assets) {
+GalleryView& BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler, const std::filesystem::path& assets) {
   std::shared_ptr<const HeadLevelNumerationDataP> map = std::make_shared<HeadLevelNumerationDataP>();
   std::shared_ptr<const BlackWhitePictureData> pictures = std::make_shared<BlackWhitePictureData>();
   try {
@@ -109,11 +112,13 @@ void BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler, const 
   gui.SetCheatView(&CheatView::Create(canvas, *map));
   scaler.CreateCheatPanelButton(canvas);
   scaler.SetCheatViewOpener(CheatView::OpenFromGallery);
+  return gallery;
 }
 
 }  // namespace
 
-GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics, AudioSettings* audio) {
+GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics, AudioSettings* audio,
+                                 std::function<void()> resetProgress) {
   SceneSettings settings = SceneSettings::Load(assets / SceneSettings::kFileName);
   if (audio) *audio = settings.audio;
   settings.gameEntryPoint.levelCount = ContentGroupCount(assets, settings.gameEntryPoint.levelCount);
@@ -136,7 +141,10 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   PaintComponent& paint = board.GetPaintComponent();
   paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));
   gui.GetLevelView().OnSkipClick = [&paint] { paint.ScreenSkiplevel(); };
-  BuildHome(canvas, gui, scaler, assets);
+  GalleryView& gallery = BuildHome(canvas, gui, scaler, assets);
+  SettingsView& panel = SettingsView::Create(canvas, board, std::move(resetProgress));
+  gallery.GetSettingsButton().AddListener([&panel] { panel.Open(); });
+  PlayerSettings::ApplyAll(&board);
   root.CreateChild("Sounds").AddComponent<SoundCues>(board, gui, settings.soundCues);
 
   Node& flow = root.CreateChild("GameEntryPoint");

@@ -249,6 +249,13 @@ Color Board::GetColorById(int colorId, bool& isAnchor) const { return _paintComp
 
 Color Board::GetColorForOther(CellStatus cellStatus) const { return _paintComponent->GetColorForOther(cellStatus); }
 
+void Board::ShowSymbols(bool shown) {
+  Cell::SetSymbolsShown(shown);
+  for (int x = 0; x < _boardWidth; ++x)
+    for (int y = 0; y < _boardHeight; ++y)
+      if (Cell* c = GetCell(x, y)) c->UpdateSymbol();
+}
+
 int Board::GetColorNumber(const Color& color) const {
   if (!_colorModels) return -1;
   int n = 0;

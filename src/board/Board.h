@@ -153,6 +153,8 @@ class Board : public Component {
   // Ordinary colour number of a dot colour (its colour-blind shape), -1 for
   // any other colour.
   int GetColorNumber(const Color& color) const;
+  // The colour-blind shapes on or off, on the dots there are now and later.
+  void ShowSymbols(bool shown);
 
   // Seams of the end-of-level count: the move counter it starts from, a
   // trail to a dot and one point scored.

@@ -377,7 +377,7 @@ void Cell::UpdateSymbol() {
   const SpritePtr& shown = _sprite->GetSprite();
   const bool dot = shown == _art->Dot || shown == _art->Boss;
   const bool plain = _cellStatus != CellStatus::Anchor && _cellStatus != CellStatus::Empty && !_universal;
-  const bool on = number >= 0 && dot && plain && _sprite->IsEnabled() && !_art->Symbols.empty();
+  const bool on = symbolsShown_ && number >= 0 && dot && plain && _sprite->IsEnabled() && !_art->Symbols.empty();
   _symbolSR->SetEnabled(on);
   if (!on) return;
   _symbolSR->SetSprite(_art->Symbols[size_t(number) % _art->Symbols.size()]);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
+#include "ui/UiArt.h"
 #include "ui/UiStyle.h"
 #include "ui/map/InitOnStart.h"
 #include "ui/map/LoadGroupController.h"
@@ -56,6 +57,8 @@ GalleryView& GalleryView::Create(Node& canvas, std::shared_ptr<const HeadLevelNu
   view._levelNum = view._playButton->GetNode().GetComponentInChildren<ui::Text>();
   view._levelNum->SetFontSize(UiStyle::kTitle);
   view._playButton->AddListener([&view] { view.PlayClick(); });
+  // Over the corner picture: the map scrolls under it, the gear stays.
+  view._settingsButton = &UiStyle::MakeButton(node, "Settings", {1, 1}, {-95, -95}, {130, 130}, UiStyle::kSky, UiArt::Get().Gear, {}, 0.75f);
 
   node.SetActive(false);
   return view;
