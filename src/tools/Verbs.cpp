@@ -360,7 +360,10 @@ void AddVerbs(CLI::App& app) {
   CLI::App* b = app.add_subcommand("build", "Build the loadable assets from the authored content");
   b->add_option("CONTENT_DIR", build->content, "the authored content (pictures, groups, map.json, scene.json)")->required();
   b->add_option("OUT_DIR", build->out, "the assets folder to write (replaced whole)")->required();
-  b->callback([build] { ContentBuild::Build(build->content, build->out); });
+  b->footer(ContentBuild::BoardLegend());
+  b->callback([build] {
+    for (const std::string& w : ContentBuild::Build(build->content, build->out)) std::cerr << "warning: " << w << "\n";
+  });
 
   AddToolVerbs(app);
   AddWindowVerbs(app);
