@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@ class Backend;
 class Bot;
 class BotReport;
 class FrameLoop;
+class GameEntryPoint;
+class Script;
 
 class App {
  public:
@@ -26,6 +29,14 @@ class App {
 
   // --assets, else "assets" beside the executable.
   static std::filesystem::path AssetsDir(const AppOptions& options);
+
+  // Builds the game: the part of a run that depends on neither the seed nor
+  // the level, so a forked copy of a prepared app can play on from here.
+  // False with the reason logged. Run prepares when it was not done.
+  bool Prepare();
+  // In a forked copy of a prepared app: go on in another data folder (given
+  // a copy of the files the first one holds), at this level and seed.
+  void Retarget(const std::filesystem::path& dataDir, std::optional<int> level, std::optional<uint64_t> seed);
 
   // Runs to the end; the process exit code (0, or 1 with the reason logged).
   int Run();
@@ -43,8 +54,7 @@ class App {
   const BotReport* GetReport() const { return report_.get(); }
 
  private:
-  // jump: --level's jump is made (the first build only).
-  void BuildGame(bool jump);
+  void BuildGame();
   void ResetProgress();
   void AddGameState();
 
@@ -52,6 +62,8 @@ class App {
   Scene scene_;
   std::filesystem::path dataDir_;
   std::filesystem::path assetsDir_;
+  std::unique_ptr<Script> script_;
+  GameEntryPoint* flow_ = nullptr;  // once prepared
   AudioSettings audio_;
   bool resetRequested_ = false;
   std::unique_ptr<Backend> backend_;
