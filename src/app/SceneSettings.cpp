@@ -198,6 +198,7 @@ SceneSettings SceneSettings::Load(const std::filesystem::path& file) {
   f.Open("SoundCues").Read("_landGap", s.soundCues.landGap).Read("_warningMoves", s.soundCues.warningMoves);
   f.Open("Audio")
       .Read("_bufferSamples", s.audio.bufferSamples)
+      .Read("_voicesPerEffect", s.audio.voicesPerEffect)
       .Read("_effectsVolume", s.audio.effectsVolume)
       .Read("_musicVolume", s.audio.musicVolume)
       .Read("_crossfadeSeconds", s.audio.crossfadeSeconds);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -19,11 +21,13 @@ namespace {
 
 constexpr int kMusicChannels = 2;  // the loop playing and the one fading out
 constexpr size_t kMaxLatencySamples = 4096;
+constexpr int kHandOverMs = 40;
 
 struct State {
   bool open = false;
   AudioSettings settings;
   std::map<std::string, std::vector<Mix_Chunk*>, std::less<>> effects;
+  std::map<std::string, std::deque<int>, std::less<>> voices;  // the channels each effect plays on, oldest first
   std::map<std::string, Mix_Chunk*, std::less<>> music;
   std::ofstream log;
   std::string currentMusic;
@@ -49,8 +53,19 @@ void LogLine(const std::string& line) {
   s.log.flush();  // a crash keeps every sound up to it
 }
 
-// The mixer has mixed a buffer: an effect started since the last one is in it.
-void AfterMix(void*, Uint8*, int) {
+// Above this the mix bends softly toward full scale instead of clipping.
+constexpr float kKnee = 0.8f;
+
+// The mixer has mixed a buffer: peaks of sounds that meet are rounded off,
+// and an effect started since the last buffer is in this one.
+void AfterMix(void*, Uint8* stream, int bytes) {
+  auto* samples = reinterpret_cast<Sint16*>(stream);
+  for (int i = 0; i < bytes / 2; ++i) {
+    const float x = float(samples[i]) / 32768.0f, a = std::abs(x);
+    if (a <= kKnee) continue;
+    const float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
+    samples[i] = Sint16(std::lround(std::copysign(bent, x) * 32767.0f));
+  }
   State& s = S();
   const uint64_t since = s.pendingSince.exchange(0);
   if (!since) return;
@@ -84,6 +99,7 @@ void FreeClips() {
     for (Mix_Chunk* c : variants) Mix_FreeChunk(c);
   for (auto& [name, c] : s.music) Mix_FreeChunk(c);
   s.effects.clear();
+  s.voices.clear();
   s.music.clear();
 }
 
@@ -218,7 +234,18 @@ void Audio::Play(std::string_view name, int variant) {
   }
   const auto& variants = it->second;
   Mix_Chunk* clip = variants[size_t(std::clamp(variant, 0, int(variants.size()) - 1))];
-  if (Mix_PlayChannel(-1, clip, 0) < 0) return;  // every channel busy: this one is dropped
+  // The effect's oldest voice fades out quickly when it holds all it may.
+  auto& voices = s.voices[it->first];
+  std::erase_if(voices, [&](int c) {
+    return !Mix_Playing(c) || std::find(variants.begin(), variants.end(), Mix_GetChunk(c)) == variants.end();
+  });
+  if (int(voices.size()) >= std::max(1, s.settings.voicesPerEffect)) {
+    Mix_FadeOutChannel(voices.front(), kHandOverMs);
+    voices.pop_front();
+  }
+  const int channel = Mix_PlayChannel(-1, clip, 0);
+  if (channel < 0) return;  // every channel busy: this one is dropped
+  voices.push_back(channel);
   uint64_t none = 0;
   s.pendingSince.compare_exchange_strong(none, SDL_GetPerformanceCounter());
 }

@@ -20,7 +20,9 @@ struct AudioSettings {
   // that started it.
   int bufferSamples = 512;
   int effectChannels = 16;  // effects at once; one more is dropped
-  float effectsVolume = 0.8f;
+  // Voices one effect may hold: a fast chain's notes hand over instead of piling up.
+  int voicesPerEffect = 2;
+  float effectsVolume = 0.7f;
   float musicVolume = 0.45f;
   float crossfadeSeconds = 1.5f;
 };

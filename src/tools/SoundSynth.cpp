@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kRate = float(SoundSynth::kRate);
 constexpr float kPi = 3.14159265358979f;
-constexpr float kEffectPeak = 0.5f;  // -6 dBFS: soft beside the music
+constexpr float kEffectPeak = 0.4f;  // -8 dBFS: a few at once still fit
 constexpr float kMusicPeak = 0.35f;
 
 using Buffer = std::vector<float>;

@@ -114,8 +114,9 @@ GalleryView& GalleryView::Create(Node& canvas, std::shared_ptr<const HeadLevelNu
   view._levelNum = view._playButton->GetNode().GetComponentInChildren<ui::Text>();
   view._levelNum->SetFontSize(UiStyle::kTitle);
   view._playButton->AddListener([&view] { view.PlayClick(); });
-  // Over the corner picture: the map scrolls under it, the gear stays.
-  view._settingsButton = &UiStyle::MakeButton(node, "Settings", {1, 1}, {-95, -95}, {130, 130}, UiStyle::kSky, UiArt::Get().Gear, {}, 0.75f);
+  // In the dock beside the play button: no level of the map ever scrolls under it.
+  view._settingsButton =
+      &UiStyle::MakeButton(safe, "Settings", {1, 0}, {-115, kPlayUp}, {140, 140}, UiStyle::kSky, UiArt::Get().Gear, {}, 0.75f);
 
   node.SetActive(false);
   return view;

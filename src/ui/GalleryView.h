@@ -50,7 +50,7 @@ class GalleryView : public BaseView {
   LoadGroupController& GetLoadGroupController() const { return *_loadGroupController; }
   InitOnStart& GetInitOnStart() const { return *_initOnStart; }
   ui::Button& GetPlayButton() const { return *_playButton; }
-  // The gear in the top right corner: it opens the settings.
+  // The gear in the dock's right corner: it opens the settings.
   ui::Button& GetSettingsButton() const { return *_settingsButton; }
   const std::string& GetLevelNumText() const;
   bool IsBannerActive() const { return _isBannerActive; }
