@@ -277,6 +277,7 @@ int App::Run() {
     Log::Warning(error + ": the game plays without sound");
   loop_ = std::make_unique<FrameLoop>(*backend_, scene_);
   SceneLoop::Wire(*loop_, scene_);
+  loop_->On(FramePhase::Update, [] { Audio::Update(); });
   loop_->On(FramePhase::EndOfFrame, [this] {
     if (resetRequested_) ResetProgress();
   });

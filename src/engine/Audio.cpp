@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -23,12 +24,21 @@ constexpr int kMusicChannels = 2;  // the loop playing and the one fading out
 constexpr size_t kMaxLatencySamples = 4096;
 constexpr int kHandOverMs = 40;
 
+struct Clips {
+  std::map<std::string, std::vector<Mix_Chunk*>, std::less<>> effects;  // a null variant failed to load
+  std::map<std::string, Mix_Chunk*, std::less<>> music;
+  std::string error;  // the first clip that failed
+};
+
 struct State {
   bool open = false;
   AudioSettings settings;
-  std::map<std::string, std::vector<Mix_Chunk*>, std::less<>> effects;
+  Clips clips;  // the loader's until adopted
+  std::thread loader;
+  std::atomic<bool> loaded{false};
+  bool adopted = false;
+  uint64_t loadStart = 0;
   std::map<std::string, std::deque<int>, std::less<>> voices;  // the channels each effect plays on, oldest first
-  std::map<std::string, Mix_Chunk*, std::less<>> music;
   std::ofstream log;
   std::string currentMusic;
   int musicChannel = 0;     // the channel of the loop heard now
@@ -78,8 +88,8 @@ int FadeMs() { return int(S().settings.crossfadeSeconds * 1000); }
 
 void StartMusic() {
   State& s = S();
-  const auto it = s.music.find(s.currentMusic);
-  if (!s.open || it == s.music.end()) return;
+  const auto it = s.clips.music.find(s.currentMusic);
+  if (!s.open || !s.adopted || it == s.clips.music.end() || !it->second) return;
   if (s.musicPlaying) Mix_FadeOutChannel(s.musicChannel, FadeMs());
   s.musicChannel = (s.musicChannel + 1) % kMusicChannels;
   Mix_HaltChannel(s.musicChannel);  // still fading out from a quick change back
@@ -93,18 +103,15 @@ void StopMusic() {
   s.musicPlaying = false;
 }
 
-void FreeClips() {
-  State& s = S();
-  for (auto& [name, variants] : s.effects)
+void FreeClips(Clips& clips) {
+  for (auto& [name, variants] : clips.effects)
     for (Mix_Chunk* c : variants) Mix_FreeChunk(c);
-  for (auto& [name, c] : s.music) Mix_FreeChunk(c);
-  s.effects.clear();
-  s.voices.clear();
-  s.music.clear();
+  for (auto& [name, c] : clips.music) Mix_FreeChunk(c);
+  clips = {};
 }
 
-bool LoadClips(const std::filesystem::path& folder, std::string& error) {
-  State& s = S();
+// The clips the manifest lists, by name; files are read by the loader.
+bool ReadManifest(const std::filesystem::path& folder, Clips& list, std::string& error) {
   std::ifstream in(folder / Audio::kManifest);
   if (!in) {
     error = (folder / Audio::kManifest).string() + ": cannot be read";
@@ -115,29 +122,42 @@ bool LoadClips(const std::filesystem::path& folder, std::string& error) {
     error = (folder / Audio::kManifest).string() + ": not a sound manifest";
     return false;
   }
-  auto load = [&](const std::string& file) -> Mix_Chunk* {
-    Mix_Chunk* c = Mix_LoadWAV((folder / file).string().c_str());
-    if (!c) error = (folder / file).string() + ": " + Mix_GetError();
-    return c;
-  };
   for (const auto& [name, count] : manifest["effects"].items()) {
-    if (!count.is_number_integer() || count.get<int>() < 1) {
+    if (!count.is_number_integer() || count.get<int>() < 1 || count.get<int>() > 256) {
       error = (folder / Audio::kManifest).string() + ": effects." + name + ": not a count of variants";
       return false;
     }
-    auto& variants = s.effects[name];
-    for (int v = 0; v < count.get<int>(); ++v) {
-      Mix_Chunk* c = load(name + '-' + std::to_string(v) + ".wav");
-      if (!c) return false;
-      variants.push_back(c);
-    }
+    list.effects[name].assign(size_t(count.get<int>()), nullptr);
   }
-  for (const auto& name : manifest["music"]) {
-    if (!name.is_string()) continue;
-    Mix_Chunk* c = load("music-" + name.get<std::string>() + ".wav");
-    if (!c) return false;
-    s.music[name.get<std::string>()] = c;
-  }
+  for (const auto& name : manifest["music"])
+    if (name.is_string()) list.music[name.get<std::string>()] = nullptr;
+  return true;
+}
+
+// Off the main thread: converting the clips to the device's rate takes a
+// good part of a second, which a launch must not wait for.
+void LoadClips(std::filesystem::path folder, Clips* clips) {
+  auto load = [&](const std::string& file) -> Mix_Chunk* {
+    Mix_Chunk* c = Mix_LoadWAV((folder / file).string().c_str());
+    if (!c && clips->error.empty()) clips->error = (folder / file).string() + ": " + Mix_GetError();
+    return c;
+  };
+  for (auto& [name, variants] : clips->effects)
+    for (size_t v = 0; v < variants.size(); ++v) variants[v] = load(name + '-' + std::to_string(v) + ".wav");
+  for (auto& [name, chunk] : clips->music) chunk = load("music-" + name + ".wav");
+  S().loaded = true;
+}
+
+// Takes over what the loader made, once it is done.
+bool Adopt() {
+  State& s = S();
+  if (!s.loader.joinable() || !s.loaded) return s.adopted;
+  s.loader.join();
+  s.adopted = true;
+  if (!s.clips.error.empty()) Log::Warning(s.clips.error + ": that sound stays silent");
+  const double ms = double(SDL_GetPerformanceCounter() - s.loadStart) * 1000.0 / double(SDL_GetPerformanceFrequency());
+  HL_LOG(Info, "audio: clips ready " << ms << " ms after the device opened");
+  if (s.musicOn && !s.currentMusic.empty() && !s.musicPlaying) StartMusic();
   return true;
 }
 
@@ -163,7 +183,7 @@ bool Audio::Open(const std::filesystem::path& folder, const AudioSettings& setti
   Mix_ReserveChannels(kMusicChannels);
   for (int c = kMusicChannels; c < kMusicChannels + settings.effectChannels; ++c)
     Mix_Volume(c, int(settings.effectsVolume * MIX_MAX_VOLUME));
-  if (!LoadClips(folder, error)) {
+  if (!ReadManifest(folder, s.clips, error)) {
     Close();
     return false;
   }
@@ -178,7 +198,10 @@ bool Audio::Open(const std::filesystem::path& folder, const AudioSettings& setti
   Mix_SetPostMix(AfterMix, nullptr);
   HL_LOG(Info, "audio: " << SDL_GetCurrentAudioDriver() << ", " << frequency << " Hz, buffer " << samples << " samples ("
                          << samples * 1000.0 / frequency << " ms)");
-  if (s.musicOn && !s.currentMusic.empty()) StartMusic();
+  s.loaded = false;
+  s.adopted = false;
+  s.loadStart = SDL_GetPerformanceCounter();
+  s.loader = std::thread(LoadClips, folder, &s.clips);
   return true;
 }
 
@@ -189,9 +212,12 @@ void Audio::Close() {
   if (l.measured)
     HL_LOG(Info, "audio: " << l.measured << " effects mixed " << l.medianMs << " ms after they started (median), at most "
                            << l.maxMs << " ms");
+  if (s.loader.joinable()) s.loader.join();
+  s.adopted = false;
   Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
-  FreeClips();
+  FreeClips(s.clips);
+  s.voices.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   s.open = false;
@@ -199,6 +225,10 @@ void Audio::Close() {
 }
 
 bool Audio::IsOpen() { return S().open; }
+
+void Audio::Update() {
+  if (S().open) Adopt();
+}
 
 void Audio::Reset() {
   Close();
@@ -226,14 +256,15 @@ void Audio::Play(std::string_view name, int variant) {
   State& s = S();
   if (!s.effectsOn) return;
   LogLine(std::string(name) + ' ' + std::to_string(variant));
-  if (!s.open) return;
-  const auto it = s.effects.find(name);
-  if (it == s.effects.end()) {
+  if (!s.open || !Adopt()) return;
+  const auto it = s.clips.effects.find(name);
+  if (it == s.clips.effects.end()) {
     HL_LOG(Debug, "audio: no effect " << name);
     return;
   }
   const auto& variants = it->second;
   Mix_Chunk* clip = variants[size_t(std::clamp(variant, 0, int(variants.size()) - 1))];
+  if (!clip) return;
   // The effect's oldest voice fades out quickly when it holds all it may.
   auto& voices = s.voices[it->first];
   std::erase_if(voices, [&](int c) {
@@ -256,7 +287,7 @@ void Audio::PlayMusic(std::string_view name) {
   s.currentMusic = std::string(name);
   if (!s.musicOn) return;
   LogLine("music " + s.currentMusic);
-  StartMusic();
+  if (Adopt()) StartMusic();
 }
 
 const std::string& Audio::GetMusic() { return S().currentMusic; }
@@ -276,7 +307,7 @@ void Audio::SetMusicOn(bool on) {
     StopMusic();
   } else if (!s.currentMusic.empty()) {
     LogLine("music " + s.currentMusic);
-    StartMusic();
+    if (Adopt()) StartMusic();
   }
 }
 

@@ -33,11 +33,14 @@ class Audio {
   // The most samples a buffer may hold and still start an effect in a frame.
   static constexpr int kMaxBufferSamples = 1024;
 
-  // Opens the default device and loads the folder's clips. False, with the
-  // reason, when there is no device or the folder has no manifest.
+  // Opens the default device and starts loading the folder's clips in the
+  // background; an effect started before they are ready is not heard. False,
+  // with the reason, when there is no device or the folder has no manifest.
   static bool Open(const std::filesystem::path& folder, const AudioSettings& settings, std::string& error);
   static void Close();
   static bool IsOpen();
+  // Once a frame: takes over the clips when they are ready and starts the music chosen meanwhile.
+  static void Update();
   // A fresh start: closed, no log, no music chosen, both kinds on.
   static void Reset();
 
