@@ -22,7 +22,10 @@ constexpr float kTowardCamera = 0.05f;  // a released dot draws above the board
 void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, std::function<void()> callBack) {
   Board& board = *_board;
   PaintComponent& paint = board.GetPaintComponent();
-  paint.DecremMoves(isMoveDecrease);
+  // In a lesson only the chain it asks for is a move: any other lift costs
+  // no move and scores nothing.
+  const bool lesson = _currentUnionPath.has_value();
+  if (!lesson) paint.DecremMoves(isMoveDecrease);
   const bool wasSquare = _roundFigure;
   _backlight->SetEnabled(false);
   auto cleared = std::make_shared<std::vector<GridPos>>();
@@ -52,16 +55,18 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
       EndLoopHighlight();
       AddAllColor();
       _roundFigure = false;
-      paint.BlockColor(_currentColor);
-    } else {
-      paint.BlockRandomColor();
     }
     _unionCells = RemoveUnrelisableCells(_unionCells);
     for (const CellRef& ref : _unionCells)
       if (const Cell* c = ref.Get()) cleared->push_back(c->GetMapPos());
-    if (PointsCalculator::Instance) PointsCalculator::Instance->AddPoints(int(cleared->size()));
     _lineRenderer->SetPositionCount(0);
     if (CanRealise(*cleared, wasSquare)) {
+      if (lesson) paint.DecremMoves(isMoveDecrease);
+      if (wasSquare)
+        paint.BlockColor(_currentColor);
+      else
+        paint.BlockRandomColor();
+      if (PointsCalculator::Instance) PointsCalculator::Instance->AddPoints(int(cleared->size()));
       // Chain input stays off: the end of the refill gives the board back.
       FlyPainCell(cleared, false, isMoveDecrease, std::move(callBack));
       ControlCountColor(0);
@@ -78,7 +83,7 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
   input.ActiveGameInputSystem(true);
   // A move spent on nothing still counts: after the last one the level is lost
   // here, as it would be after a refill, instead of granting one more.
-  if (isMoveDecrease) board.LoseOnSpentMoves();
+  if (isMoveDecrease && !lesson) board.LoseOnSpentMoves();
 }
 
 void BoardUnionComponent::ResetChain() {
