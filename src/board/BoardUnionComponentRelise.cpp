@@ -21,6 +21,11 @@ constexpr float kTowardCamera = 0.05f;  // a released dot draws above the board
 
 void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, std::function<void()> callBack) {
   Board& board = *_board;
+  if (_unionCells.empty() && !reliseOne) {
+    // A press that joined no dot (lifted on the frame it came): no move.
+    ResetChain();
+    return;
+  }
   PaintComponent& paint = board.GetPaintComponent();
   // In a lesson only the chain it asks for is a move: any other lift costs
   // no move and scores nothing.
@@ -39,6 +44,10 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
     if (callBack) callBack();
     OnEmptyRelise.Invoke();
     if (Cell* c = _unionCells.front().Get()) {
+      if (isMoveDecrease && !lesson) {  // the shake shows a move spent
+        c->Nudge();
+        paint.ShakeMoveCounter();
+      }
       if (c->IsUniversal()) {
         c->SetUniversal();
       } else if (c->GetCellStatus() == CellStatus::ColorBossUsed) {
@@ -67,6 +76,7 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
       else
         paint.BlockRandomColor();
       if (PointsCalculator::Instance) PointsCalculator::Instance->AddPoints(int(cleared->size()));
+      board.StartMove();
       // Chain input stays off: the end of the refill gives the board back.
       FlyPainCell(cleared, false, isMoveDecrease, std::move(callBack));
       ControlCountColor(0);

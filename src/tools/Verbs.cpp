@@ -382,6 +382,17 @@ void AddVerbs(CLI::App& app) {
         for (auto& part : level.parts) colors[part] = pic.PartColor(part);
     if (!Png::Save(render->out, *pic.Composite(colors))) throw std::runtime_error(render->out + ": cannot be written");
   });
+
+  struct Raster { std::string svg, out; int size = 0; };
+  auto raster = std::make_shared<Raster>();
+  CLI::App* ra = app.add_subcommand("raster", "Write any SVG whole as a square PNG (the launcher icons)");
+  ra->add_option("SVG", raster->svg, "the drawing")->required();
+  ra->add_option("SIZE", raster->size, "the width and height in pixels")->required()->check(CLI::Range(1, 4096));
+  ra->add_option("PNG", raster->out, "the PNG to write")->required();
+  ra->callback([raster] {
+    if (!Png::Save(raster->out, *SvgPicture::Rasterize(raster->svg, raster->size)))
+      throw std::runtime_error(raster->out + ": cannot be written");
+  });
 }
 
 }  // namespace hl
