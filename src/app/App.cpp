@@ -100,8 +100,8 @@ std::string SavesState(const std::filesystem::path& dataDir) {
   Fnv mix;
   for (const auto& file : files) {
     const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    const std::string bytes = Store::ReadFile(file, Store::kMaxFileSize, why, false).value_or("");
     mix.Bytes(name.data(), name.size() + 1);
     mix(bytes.size());
     mix.Bytes(bytes.data(), bytes.size());
@@ -191,6 +191,12 @@ int App::Run() {
   }
   if (dataDir_.empty()) {
     Log::Error("no data folder: give --data-dir, or set HUELOOP_DATA_DIR or HOME");
+    return 1;
+  }
+  std::string why;
+  folderLock_ = Store::Claim(dataDir_, why);
+  if (!folderLock_) {
+    Log::Error(why);
     return 1;
   }
   Store::SetAppRoot(dataDir_);

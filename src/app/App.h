@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "engine/Scene.h"
+#include "engine/Store.h"
 
 namespace hl {
 
@@ -47,6 +49,7 @@ class App {
   AppOptions options_;
   Scene scene_;
   std::filesystem::path dataDir_;
+  std::optional<Store::Lock> folderLock_;
   std::filesystem::path assetsDir_;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<FrameLoop> loop_;
