@@ -253,7 +253,9 @@ int App::Run() {
   run.captureLastFrame = !options_.screenshot.empty();
   run.drawAlways = options_.draw;
   if (replaying) run.step = [&](uint64_t frame) { return script->StepAt(frame, step); };
-  else if (headless) run.step = [step](uint64_t) { return step; };
+  // A window keeps the real frame time unless told a step: then a test's
+  // window plays the same moments however loaded the machine is.
+  else if (headless || options_.dt) run.step = [step](uint64_t) { return step; };
   loop_->Run(run);
   HL_LOG(Info, "ran " << Time::FrameCount() << " frames");
 

@@ -36,7 +36,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
   // Whole numbers are read as digits only: the library would wrap "-1" or a
   // number past 64 bits into some other number.
   auto* framesOpt = cli.add_option("--frames", frames, "stop after N frames")->check(Digits(1, Script::kMaxFrame));
-  auto* dtOpt = cli.add_option("--dt", dt, "fixed time step in seconds when headless (default 1/60)")
+  auto* dtOpt = cli.add_option("--dt", dt, "fixed time step in seconds (headless default 1/60; a window steps by the real frame time unless given)")
                     ->check(CLI::Validator(
                         [](std::string& v) {
                           float f = 0;
