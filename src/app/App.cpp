@@ -198,7 +198,7 @@ bool App::Prepare() {
   folderLock_ = Store::Claim(dataDir_, why);
   if (!folderLock_) {
     Log::Error(why);
-    return 1;
+    return false;
   }
   Store::SetAppRoot(dataDir_);
   HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
@@ -212,6 +212,10 @@ void App::Retarget(const std::filesystem::path& dataDir, std::optional<int> leve
   std::filesystem::copy(dataDir_, dataDir, std::filesystem::copy_options::recursive, ec);
   dataDir_ = dataDir;
   options_.dataDir = dataDir.string();
+  std::string why;
+  folderLock_.reset();
+  folderLock_ = Store::Claim(dataDir_, why);
+  if (!folderLock_) Log::Error(why);
   Store::SetAppRoot(dataDir_);
   options_.level = level;
   options_.seed = seed;
