@@ -266,6 +266,9 @@ int App::Run() {
   AddState("seed", [seed] { return std::to_string(seed); });
   AddState("time", [] { return Exact(Time::UnscaledTimeSinceStart()); });
   AddState("input", [this] { return Hex(loop_->GetInputHash()); });
+  // Last: its value holds blanks, so a reader of one word a value still reads
+  // every line before it.
+  AddState("hud", [] { return GameScene::Hud(); });
 
   RunSettings run;
   run.frames = options_.frames;

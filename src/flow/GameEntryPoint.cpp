@@ -233,6 +233,7 @@ void GameEntryPoint::StartLevel(LevelDataPPtr levelDataP) {
   const bool fresh = levelDataP != nullptr;
   const int shownNum = fresh ? levelDataP->GetLevelNum() + 1 : 0;
   _board.Initialization(this, std::move(levelDataP));
+  _board.DealUntilChain();
   GUIIniter::Instance->OpenLevelView();
   if (_currentLevelData && !_currentLevelData->GetTutorial()) OpenGoals(*_currentLevelData);
   if (fresh) {

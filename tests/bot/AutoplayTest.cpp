@@ -49,7 +49,10 @@ class Autoplay : public TempAssets {
   std::map<std::string, std::string> State(const std::string& name) const {
     std::map<std::string, std::string> state;
     std::istringstream in(Read(Path(name)));
-    for (std::string key, value; in >> key >> value;) state[key] = value;
+    for (std::string line; std::getline(in, line);) {
+      const size_t blank = line.find(' ');
+      state[line.substr(0, blank)] = blank == std::string::npos ? "" : line.substr(blank + 1);
+    }
     return state;
   }
   // Every file of a data folder but the install's own random id.
