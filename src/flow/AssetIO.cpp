@@ -98,6 +98,7 @@ class Field {
   const std::string& Path() const { return path_; }
   const std::string& Where() const { return where_; }
   bool IsNull() const { return json_.is_null(); }
+  bool Has(const char* key) const { return json_.is_object() && json_.contains(key); }
 
   Field operator[](const char* key) const {
     if (!json_.is_object()) Bad("expected an object");
@@ -264,7 +265,9 @@ std::shared_ptr<TutorialData> ReadTutorial(const Field& f) {
       for (bool b : s["_isSquare"].List([](const Field& b) { return b.Bool(); })) d._isSquare.push_back(b);
       d._hideGameUIElements = s["_hideGameUIElements"].Bool();
       d._blockSpawn = s["_blockSpawn"].Bool();
-      d._focus = s["_focus"].List([](const Field& g) { return g.IsNull() ? std::nullopt : std::optional(g.Grid()); });
+      // Optional: a lesson without a cell to point at.
+      if (s.Has("_focus"))
+        d._focus = s["_focus"].List([](const Field& g) { return g.IsNull() ? std::nullopt : std::optional(g.Grid()); });
       if (d._focus.size() > d._pathsDatas.size()) s["_focus"].Bad("needs at most one entry per chain of _pathsDatas");
       if (d._description.size() != d._pathsDatas.size() || d._isSquare.size() != d._pathsDatas.size())
         s.Bad("_description and _isSquare need one entry per chain of _pathsDatas");
