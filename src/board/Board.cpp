@@ -38,6 +38,7 @@ Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveB
   Node& node = parent.CreateChild("Board");
   Board& board = node.AddComponent<Board>();
   board._refreshCellSpeed = settings.refreshCellSpeed;
+  board._art = art;
   board._adaptiveBoardScaler = &scaler;
   board._cellsAnchor = &node.CreateChild("Cells");
   board._cellSprites = &node.AddComponent<CellSprites>(art->BlockCellSprites, art->BlockCellSpritesFree);
@@ -280,6 +281,12 @@ void Board::ShowSymbols(bool shown) {
   for (int x = 0; x < _boardWidth; ++x)
     for (int y = 0; y < _boardHeight; ++y)
       if (Cell* c = GetCell(x, y)) c->UpdateSymbol();
+}
+
+SpritePtr Board::GetColorSymbol(const Color& color) const {
+  const int number = GetColorNumber(color);
+  if (!Cell::IsSymbolsShown() || number < 0 || !_art || _art->Symbols.empty()) return nullptr;
+  return _art->Symbols[size_t(number) % _art->Symbols.size()];
 }
 
 int Board::GetColorNumber(const Color& color) const {
