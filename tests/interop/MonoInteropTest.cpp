@@ -47,6 +47,12 @@ std::string Show(const NrbfValue& v) {
       for (size_t i = 0; i < l.items.size(); ++i) s += (i ? "," : "") + Show(l.items[i]);
       return s + "]";
     }
+    std::string operator()(const NrbfIntList& l) {
+      std::string s = "[";
+      for (size_t i = 0; i < l.items.size(); ++i) s += (i ? "," : "") + std::to_string(l.items[i]);
+      return s + "]";
+    }
+    std::string operator()(const NrbfNested& n) { return Show(n.object.at(0)); }
   } show;
   return std::visit(show, v);
 }
