@@ -100,8 +100,8 @@ std::string SavesState(const std::filesystem::path& dataDir) {
   Fnv mix;
   for (const auto& file : files) {
     const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    const std::string bytes = Store::ReadFile(file, Store::kMaxFileSize, why, false).value_or("");
     mix.Bytes(name.data(), name.size() + 1);
     mix(bytes.size());
     mix.Bytes(bytes.data(), bytes.size());
@@ -125,23 +125,25 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() = default;
 
+// Beside the executable in a build folder; under share/ once installed, found
+// from the executable so a package staged anywhere (DESTDIR) still plays.
 std::filesystem::path App::AssetsDir(const AppOptions& options) {
   if (!options.assets.empty()) return options.assets;
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path("assets") : exe.parent_path() / "assets";
+  if (ec) return "assets";
+  const std::filesystem::path beside = exe.parent_path() / "assets";
+  const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "hueloop";
+  if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec)) return installed;
+  return beside;
 }
 
 // Saves, analytics and ads read the data folder as they are made, so the game
 // is built once it is known.
 void App::BuildGame() {
   GameEntryPoint& flow = GameScene::Build(scene_.Root(), assetsDir_, options_.analytics);
+  flow_ = &flow;
   flow.Start();
-  if (options_.level) {
-    // A tester's jump straight to a level: nothing of it is stored as progress.
-    flow.SetStartType(StartType::CheatsFrom);
-    flow.LoadFromeCheat(std::string(GameEntryPoint::kLevelAssetId), *options_.level);
-  }
   AddState("progress", [&flow] {
     const HeadLevelDatas& p = flow.GetHeadLevelDatas();
     return std::to_string(p.CurrentHeadLevel) + '/' + std::to_string(p.CurrentSimpleLevel) + '/' +
@@ -168,34 +170,67 @@ std::string App::GetState() const {
   return out;
 }
 
-int App::Run() {
-
-  std::optional<Script> script;
+bool App::Prepare() {
   const bool replaying = !options_.replay.empty();
   if (replaying || !options_.script.empty()) {
     std::string error;
-    script = Script::Load(replaying ? options_.replay : options_.script, error);
+    std::optional<Script> script = Script::Load(replaying ? options_.replay : options_.script, error);
     if (!script) {
       Log::Error(error);
-      return 1;
+      return false;
     }
     if (replaying && !script->GetSeed()) {
       Log::Error(options_.replay + ": not a recorded run (it has no seed line)");
-      return 1;
+      return false;
     }
+    script_ = std::make_unique<Script>(std::move(*script));
   }
   const bool headless = options_.headless || replaying;
-  if (headless && options_.frames == 0 && !script && !options_.autoplay) {
+  if (headless && options_.frames == 0 && !script_ && !options_.autoplay) {
     Log::Error("a headless run needs --frames N, --script FILE, --replay FILE or --autoplay to know when to stop");
-    return 1;
+    return false;
   }
   if (dataDir_.empty()) {
     Log::Error("no data folder: give --data-dir, or set HUELOOP_DATA_DIR or HOME");
-    return 1;
+    return false;
+  }
+  std::string why;
+  folderLock_ = Store::Claim(dataDir_, why);
+  if (!folderLock_) {
+    Log::Error(why);
+    return false;
   }
   Store::SetAppRoot(dataDir_);
   HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
   BuildGame();
+  return true;
+}
+
+void App::Retarget(const std::filesystem::path& dataDir, std::optional<int> level, std::optional<uint64_t> seed) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  std::filesystem::copy(dataDir_, dataDir, std::filesystem::copy_options::recursive, ec);
+  dataDir_ = dataDir;
+  options_.dataDir = dataDir.string();
+  std::string why;
+  folderLock_.reset();
+  folderLock_ = Store::Claim(dataDir_, why);
+  if (!folderLock_) Log::Error(why);
+  Store::SetAppRoot(dataDir_);
+  options_.level = level;
+  options_.seed = seed;
+}
+
+int App::Run() {
+  if (!flow_ && !Prepare()) return 1;
+  if (options_.level) {
+    // A tester's jump straight to a level: nothing of it is stored as progress.
+    flow_->SetStartType(StartType::CheatsFrom);
+    flow_->LoadFromeCheat(std::string(GameEntryPoint::kLevelAssetId), *options_.level);
+  }
+  Script* script = script_.get();
+  const bool replaying = !options_.replay.empty();
+  const bool headless = options_.headless || replaying;
 
   // The command line wins over a script's own seed and step; a replay keeps its own.
   const uint64_t seed = options_.seed ? *options_.seed : script && script->GetSeed() ? *script->GetSeed() : SeedFromClock();
@@ -241,13 +276,18 @@ int App::Run() {
   AddState("seed", [seed] { return std::to_string(seed); });
   AddState("time", [] { return Exact(Time::UnscaledTimeSinceStart()); });
   AddState("input", [this] { return Hex(loop_->GetInputHash()); });
+  // Last: its value holds blanks, so a reader of one word a value still reads
+  // every line before it.
+  AddState("hud", [] { return GameScene::Hud(); });
 
   RunSettings run;
   run.frames = options_.frames;
   run.captureLastFrame = !options_.screenshot.empty();
   run.drawAlways = options_.draw;
   if (replaying) run.step = [&](uint64_t frame) { return script->StepAt(frame, step); };
-  else if (headless) run.step = [step](uint64_t) { return step; };
+  // A window keeps the real frame time unless told a step: then a test's
+  // window plays the same moments however loaded the machine is.
+  else if (headless || options_.dt) run.step = [step](uint64_t) { return step; };
   loop_->Run(run);
   HL_LOG(Info, "ran " << Time::FrameCount() << " frames");
 

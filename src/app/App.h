@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
 #include "engine/Scene.h"
+#include "engine/Store.h"
 
 namespace hl {
 
@@ -17,6 +19,8 @@ class Backend;
 class Bot;
 class BotReport;
 class FrameLoop;
+class GameEntryPoint;
+class Script;
 
 class App {
  public:
@@ -25,6 +29,14 @@ class App {
 
   // --assets, else "assets" beside the executable.
   static std::filesystem::path AssetsDir(const AppOptions& options);
+
+  // Builds the game: the part of a run that depends on neither the seed nor
+  // the level, so a forked copy of a prepared app can play on from here.
+  // False with the reason logged. Run prepares when it was not done.
+  bool Prepare();
+  // In a forked copy of a prepared app: go on in another data folder (given
+  // a copy of the files the first one holds), at this level and seed.
+  void Retarget(const std::filesystem::path& dataDir, std::optional<int> level, std::optional<uint64_t> seed);
 
   // Runs to the end; the process exit code (0, or 1 with the reason logged).
   int Run();
@@ -47,7 +59,10 @@ class App {
   AppOptions options_;
   Scene scene_;
   std::filesystem::path dataDir_;
+  std::optional<Store::Lock> folderLock_;
   std::filesystem::path assetsDir_;
+  std::unique_ptr<Script> script_;
+  GameEntryPoint* flow_ = nullptr;  // once prepared
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<FrameLoop> loop_;
   std::unique_ptr<BotReport> report_;

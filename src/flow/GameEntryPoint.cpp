@@ -17,8 +17,10 @@
 #include "flow/SaveComponent.h"
 #include "paint/PaintComponent.h"
 #include "services/EventManager.h"
+#include "services/GameEvents.h"
 #include "ui/GUIIniter.h"
 #include "ui/LevelView.h"
+#include "ui/PausePanel.h"
 #include "ui/WinView.h"
 
 namespace hl {
@@ -97,6 +99,11 @@ int GameEntryPoint::LastStepOfRun(int step) const {
 }
 
 // --- Loading ---
+
+GameEntryPoint::Position GameEntryPoint::GetPlayPosition() const {
+  if (IsContentFinished()) return {};
+  return {_headLevelDatas.CurrentHeadLevel, _headLevelDatas.CurrentSimpleLevel};
+}
 
 void GameEntryPoint::LoadLevel(std::string assetId, int id, bool lose, int currentStepId) {
   _routines.Stop(_loading);
@@ -245,6 +252,7 @@ void GameEntryPoint::StartLevel(LevelDataPPtr levelDataP, const LevelSave* resum
   if (!resume) ClearResume();
   _lost = false;
   _board.Initialization(this, std::move(levelDataP), resume);
+  if (!resume) _board.DealUntilChain();  // a stored board is dealt as it stood
   GUIIniter::Instance->OpenLevelView();
   if (resume) GUIIniter::Instance->GetLevelView().SetActiveUIElemrnts(true);
   else if (_currentLevelData && !_currentLevelData->GetTutorial()) OpenGoals(*_currentLevelData);
@@ -272,8 +280,24 @@ void GameEntryPoint::Restart() {
 
 void GameEntryPoint::Back() {
   ClearResume();
+  // Its record ends here, so the next start does not report it as closed.
+  GameEvents& events = EventManager::Instanse->GetGameEvents();
+  if (events.IsLevelRunning()) events.SendFinishEvent("leave");
   _board.ClearBoard();
   GUIIniter::Instance->OpenGalleryView();
+}
+
+void GameEntryPoint::Pause() {
+  GUIIniter& gui = *GUIIniter::Instance;
+  if (_board.GameState != Board::GameStates::Gameplay || gui.GetCurrentView() != &gui.GetLevelView()) return;
+  gui.GetPausePanel().Open();
+}
+
+void GameEntryPoint::Update() {
+  if (!Input::GetKeyDown(KeyEscape)) return;
+  PausePanel& pause = GUIIniter::Instance->GetPausePanel();
+  if (pause.IsOpen()) pause.Back();
+  else Pause();
 }
 
 void GameEntryPoint::LoseGame(LoseType loseType) {
@@ -328,7 +352,8 @@ void GameEntryPoint::SaveProgress(int stars) {
   const int newLevel = next < count ? LevelNumOfStep(next) - first : 0;
 
   HeadLevelData& record = _headLevelDatas.GetHeadLevelData(group.GetLevelId(), last - first + 1, first);
-  if (SimpleLevelData* level = record.GetSimpleLevelData(levelNum)) level->ChangeData(stars, true);
+  // A replay can only add stars.
+  if (SimpleLevelData* level = record.GetSimpleLevelData(levelNum)) level->ChangeData(std::max(stars, level->GetCountStar()), true);
   // A replayed earlier level keeps the player where they stand.
   if (std::tie(newGroup, newLevel) >= std::tie(_headLevelDatas.CurrentHeadLevel, _headLevelDatas.CurrentSimpleLevel)) {
     _headLevelDatas.CurrentHeadLevel = newGroup;
@@ -409,7 +434,10 @@ void GameEntryPoint::WireButtons() {
   GUIIniter& gui = *GUIIniter::Instance;
   gui.GetLevelView().OnRestartClick = [this] { Restart(); };
   gui.GetWinView().OnRestartClick = [this] { Restart(); };
-  gui.GetLevelView().OnBackClick = [this] { Back(); };
+  gui.GetLevelView().OnBackClick = [this] { Pause(); };
+  PausePanel& pause = gui.GetPausePanel();
+  pause.OnRestart = [&gui] { gui.GetLevelView().Restart(); };  // as the level screen's own button
+  pause.OnLeave = [this] { Back(); };
 }
 
 void GameEntryPoint::OpenGoals(const LevelDataP& level) {

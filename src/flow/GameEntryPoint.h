@@ -77,7 +77,10 @@ class GameEntryPoint : public Component {
   static constexpr float kWelcomeBackSeconds = 2.5f;
   void SendStart();
   void Restart();
+  // Leaves the level for the gallery; a level still running is reported left.
   void Back();
+  // The pause panel, while a level is in play.
+  void Pause();
   void LoseGame(LoseType loseType);
   void ContinueGame();
   void WinGame();
@@ -101,7 +104,17 @@ class GameEntryPoint : public Component {
   bool WasLose() const;
   // Every group of the content has been won: the stored progress points past it.
   bool IsContentFinished() const { return _headLevelDatas.CurrentHeadLevel >= _settings.levelCount; }
+  struct Position {
+    int group = 0, level = 0;  // level: index in the group
+  };
+  // The level a plain load (the gallery's play button) starts: the stored
+  // one, or the first level once every group is won.
+  Position GetPlayPosition() const;
   bool IsLoading() const { return _loading.IsRunning(); }
+
+  // Esc, a phone's back button: the pause panel during a level.
+  bool WantsUpdate() const override { return true; }
+  void Update() override;
 
  private:
   Routine LoadingLevel(std::string assetId, int id, bool lose, int currentStepId);

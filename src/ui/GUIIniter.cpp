@@ -10,6 +10,7 @@
 #include "ui/LevelView.h"
 #include "ui/LoadingView.h"
 #include "ui/LoseView.h"
+#include "ui/PausePanel.h"
 #include "ui/PlacementComponent.h"
 #include "ui/TaskData.h"
 #include "ui/TaskView.h"
@@ -25,6 +26,7 @@ GUIIniter::GUIIniter(Views v)
       _loadingView(v.loadingView),
       _adaptiveBoardScaler(v.adaptiveBoardScaler),
       _taskView(v.taskView),
+      _pausePanel(v.pausePanel),
       _placementComponent(v.placementComponent) {
   Instance = this;
 }
@@ -47,6 +49,7 @@ GUIIniter& GUIIniter::Create(Node& canvas, Node& gameView, AdaptiveBoardScaler* 
                                                           : 10);
   v.taskView = &TaskView::Create(overlays, *v.levelView, board ? &board->GetBoardInputSystem() : nullptr,
                                  std::move(settings.taskView));
+  v.pausePanel = &PausePanel::Create(overlays);
   v.loadingView = &LoadingView::Create(overlays, settings.loadingView);
   v.placementComponent = &canvas.AddComponent<PlacementComponent>();
   return canvas.AddComponent<GUIIniter>(v);
@@ -60,6 +63,9 @@ void GUIIniter::SetGalleryView(BaseView* galleryView, std::function<void()> prep
 void GUIIniter::OpenView(BaseView* newView) {
   if (newView == _currentView) return;
   if (_currentView) _currentView->Close();
+  // A view left open under a panel closes once the player goes elsewhere.
+  if (_underView && _underView != newView) _underView->Close();
+  _underView = nullptr;
   _currentView = newView;
   if (_currentView) _currentView->Open();
 }
@@ -86,7 +92,16 @@ void GUIIniter::OpenGalleryView() {
   OpenView(_galleryView);
 }
 
-void GUIIniter::OpenCheatView() { OpenView(_cheatView); }
+void GUIIniter::OpenCheatView() {
+  // The panel opens over the gallery, which stays in sight under it.
+  if (_currentView && _currentView == _galleryView && _cheatView) {
+    _underView = _galleryView;
+    _currentView = _cheatView;
+    _cheatView->Open();
+    return;
+  }
+  OpenView(_cheatView);
+}
 void GUIIniter::OpenLoadingView() { _loadingView->Open(); }
 void GUIIniter::CloseLoadView() { _loadingView->Close(); }
 void GUIIniter::OpenTaskView() { _taskView->Open(); }
@@ -96,7 +111,13 @@ void GUIIniter::CloseGalleryView() {
 }
 
 void GUIIniter::CloseCheatView() {
-  if (_cheatView) _cheatView->Close();
+  if (!_cheatView) return;
+  _cheatView->Close();
+  // What was under the panel is the screen again.
+  if (_currentView == _cheatView) {
+    _currentView = _underView;
+    _underView = nullptr;
+  }
 }
 
 void GUIIniter::OpenGameView() { _gameView->SetActive(true); }

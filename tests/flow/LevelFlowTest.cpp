@@ -4,6 +4,7 @@
 
 #include "board/BoardInputSystem.h"
 #include "flow/SaveComponent.h"
+#include "ui/PausePanel.h"
 #include "paint/PaintComponent.h"
 #include "flow/UIProgressData.h"
 
@@ -381,7 +382,61 @@ TEST_F(FlowTest, TheViewsButtonsDriveTheFlow) {
   flow_->WinGame();
   Gui().GetWinView().RestartClick();
   EXPECT_EQ(Playing(), 1);
-  Gui().GetLevelView().Back();
+  Gui().GetLevelView().Back();  // the pause, whose leave asks first
+  EXPECT_EQ(View(), "level");
+  ASSERT_TRUE(Gui().GetPausePanel().IsOpen());
+  Gui().GetPausePanel().GetLeaveButton().Click();
+  Gui().GetPausePanel().GetConfirmLeaveButton().Click();
   EXPECT_EQ(View(), "gallery");
   EXPECT_EQ(Playing(), -1);
+}
+
+TEST_F(FlowTest, ABoardDrawnWithoutAChainIsDealtAgainBeforeThePlayerSeesIt) {
+  // Red and blue in a chequer: no two neighbours share a colour.
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  auto level = Level(0, {{0, 1, 0}, {1, 0, 1}, {0, 1, 0}}, {Ordinary(red, 2), Ordinary(blue, 2)});
+  AssetIO::WriteHeadLevelData(dir_ / "assets", Group(0, {level}));
+  HeadLevelNumerationDataP map;
+  map.LevelNumsDatas.emplace_back();
+  AssetIO::WriteLevelMap(dir_ / "assets", map);
+  Launch();
+  for (const char* when : {"at the start", "after a restart"}) {
+    SCOPED_TRACE(when);
+    ASSERT_EQ(Playing(), 0);
+    EXPECT_TRUE(GetBoard().IsMovesAvailable());
+    int reds = 0, blues = 0;
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 3; ++y) {
+        const Cell* c = GetBoard().GetCell(x, y);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->GetNode().GetWorldPosition(), GetBoard().GetCellsPositonsMap()(y, x));
+        reds += c->GetColor().Same(red);
+        blues += c->GetColor().Same(blue);
+      }
+    EXPECT_EQ(reds, 5);
+    EXPECT_EQ(blues, 4);
+    flow_->Restart();
+    Settle();
+  }
+}
+
+TEST_F(FlowTest, ALevelLeftFromThePauseEndsItsRecordAndIsNotReportedClosedLater) {
+  Content({{{0}, {1}}});
+  Launch();
+  ASSERT_EQ(Playing(), 0);
+  ASSERT_TRUE(OnDisk(GameEvents::kRecordFile));
+  Input::FeedKey(KeyEscape);
+  Frame();
+  PausePanel& pause = Gui().GetPausePanel();
+  ASSERT_TRUE(pause.IsOpen());
+  pause.GetLeaveButton().Click();
+  EXPECT_TRUE(pause.IsAsking());
+  EXPECT_EQ(Playing(), 0) << "leaving asks first";
+  pause.GetConfirmLeaveButton().Click();
+  EXPECT_EQ(View(), "gallery");
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1", "finish 1 leave"}));
+  EXPECT_FALSE(OnDisk(GameEvents::kRecordFile));
+  EXPECT_FALSE(EventManager::Instanse->GetGameEvents().IsLevelRunning());
+  Relaunch();
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1", "finish 1 leave", "start 1"}));
 }
