@@ -178,6 +178,7 @@ void App::BuildGame() {
 void App::ResetProgress() {
   resetRequested_ = false;
   Tweens::KillAll(false);
+  Time::SetTimeScale(1);  // a reset from the pause panel leaves no pause behind
   flow_ = nullptr;
   scene_.Root().DestroyChildren();
   SaveComponent::ResetProgress(PlayerSettings::Keys());

@@ -30,12 +30,15 @@
 #include "ui/map/LoadGroupController.h"
 #include "ui/LevelView.h"
 #include "ui/LoseView.h"
-#include "ui/PausePanel.h"
 #include "ui/PlacementComponent.h"
+#include "ui/PausePanel.h"
 #include "ui/PlayerSettings.h"
+#include "ui/SettingSwitch.h"
 #include "ui/SettingsView.h"
 #include "ui/SoundCues.h"
 #include "ui/TaskView.h"
+#include "ui/UiArt.h"
+#include "ui/UiStyle.h"
 #include "ui/WinView.h"
 
 namespace hl {
@@ -120,6 +123,17 @@ GalleryView& BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler
   return gallery;
 }
 
+// The pause panel's switches for sound and music, and the way to the rest.
+void AddPauseSettings(PausePanel& pause, SettingsView& panel, Board& board) {
+  for (auto s : {PlayerSettings::Switch::Effects, PlayerSettings::Switch::Music}) {
+    Node& row = pause.AddRow(s == PlayerSettings::Switch::Effects ? "SoundEffects" : "Music");
+    UiStyle::Label(UiStyle::Box(row, "Label", {0, 0.5f}, {0, 0.5f}, {10, 0}, {420, PausePanel::kRowHeight}),
+                   SettingsView::Caption(s), UiStyle::kBody, UiStyle::kInk, TextAnchor::MiddleLeft);
+    SettingSwitch::Create(row, {1, 0.5f}, {0, 0}, s, &board);
+  }
+  pause.AddButtonRow("Settings", "Settings", UiStyle::kInkSoft, UiArt::Get().Gear, [&panel] { panel.Open(); });
+}
+
 }  // namespace
 
 GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics, AudioSettings* audio,
@@ -147,8 +161,11 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));
   gui.GetLevelView().OnSkipClick = [&paint] { paint.ScreenSkiplevel(); };
   GalleryView& gallery = BuildHome(canvas, gui, scaler, assets);
-  SettingsView& panel = SettingsView::Create(canvas, board, std::move(resetProgress));
+  PausePanel& pause = gui.GetPausePanel();
+  // Over the pause panel too: made after it, beside it.
+  SettingsView& panel = SettingsView::Create(*pause.GetNode().GetParent(), board, std::move(resetProgress));
   gallery.GetSettingsButton().AddListener([&panel] { panel.Open(); });
+  AddPauseSettings(pause, panel, board);
   PlayerSettings::ApplyAll(&board);
   root.CreateChild("Sounds").AddComponent<SoundCues>(board, gui, settings.soundCues);
 

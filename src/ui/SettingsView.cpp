@@ -15,12 +15,11 @@ namespace {
 using namespace UiStyle;
 
 constexpr Color kDim = Rgb(40, 44, 58, 0.55f);
-constexpr Color kOff = Rgb(206, 200, 188);
-constexpr Vec2 kSwitch{190, 96};
-constexpr float kKnob = 78;
 constexpr float kRowPitch = 150, kFirstRow = -250;
 
-const char* Caption(PlayerSettings::Switch s) {
+}  // namespace
+
+const char* SettingsView::Caption(PlayerSettings::Switch s) {
   switch (s) {
     case PlayerSettings::Switch::Effects: return "Sound effects";
     case PlayerSettings::Switch::Music: return "Music";
@@ -29,17 +28,14 @@ const char* Caption(PlayerSettings::Switch s) {
   return "";
 }
 
-}  // namespace
-
 SettingsView::~SettingsView() {
   if (Instance == this) Instance = nullptr;
 }
 
-SettingsView& SettingsView::Create(Node& canvas, Board& board, std::function<void()> resetProgress) {
-  Node& root = Fill(canvas, "SettingsView");
+SettingsView& SettingsView::Create(Node& parent, Board& board, std::function<void()> resetProgress) {
+  Node& root = Fill(parent, "SettingsView");
   SettingsView& view = root.AddComponent<SettingsView>();
   Instance = &view;
-  view._board = &board;
   view._resetProgress = std::move(resetProgress);
   root.AddComponent<ui::Image>().SetColor(kDim);  // blocks taps to the screen under it
   Node& safe = Fill(root, "SafeArea");
@@ -54,16 +50,7 @@ SettingsView& SettingsView::Create(Node& canvas, Board& board, std::function<voi
     const float y = kFirstRow - kRowPitch * float(i);
     Label(Box(card, std::string("Label") + char('0' + i), {0, 1}, {0, 0.5f}, {70, y}, {560, 100}), Caption(s), kBody, kInk,
           TextAnchor::MiddleLeft);
-    Toggle& t = view._switches[i];
-    Node& track = Box(card, std::string("Switch") + char('0' + i), {1, 1}, {1, 0.5f}, {-70, y}, kSwitch);
-    t.track = &Card(track, kOff, int(kSwitch.y / 2), true);
-    t.knob = &Box(track, "Knob", {0, 0.5f}, {0.5f, 0.5f}, {kSwitch.y / 2, 0}, {kKnob, kKnob});
-    Card(*t.knob, kCard, int(kKnob / 2));
-    t.state = &Label(Box(track, "State", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kSwitch.x - kKnob, kSwitch.y}), "", kSmall,
-                     Color::White());
-    t.button = &track.AddComponent<ui::Button>();
-    t.button->SetPressedTint({0.9f, 0.9f, 0.9f, 1});
-    t.button->AddListener([&view, s] { view.Flip(s); });
+    view._switches[i] = &SettingSwitch::Create(card, {1, 1}, {-70, y}, s, &board);
   }
 
   view._resetButton = &MakeButton(card, "Reset", {0.5f, 1}, {0, kFirstRow - kRowPitch * 3 - 40}, {620, 140}, kCoral, nullptr,
@@ -111,26 +98,11 @@ std::string SettingsView::AboutLine() {
 
 bool SettingsView::IsConfirmOpen() const { return _confirm->IsActiveSelf(); }
 
-void SettingsView::Opened() {
-  _confirm->SetActive(false);
-  for (int i = 0; i < 3; ++i) Show(PlayerSettings::Switch(i));
-}
+void SettingsView::Opened() { _confirm->SetActive(false); }
 
-void SettingsView::Flip(PlayerSettings::Switch s) {
-  PlayerSettings::Set(s, !PlayerSettings::IsOn(s), _board);
-  Show(s);
-}
-
-void SettingsView::Show(PlayerSettings::Switch s) {
-  const bool on = PlayerSettings::IsOn(s);
-  Toggle& t = _switches[int(s)];
-  t.track->SetColor(on ? kGreen : kOff);
-  const float half = kSwitch.y / 2;
-  ui::RectTransform& knob = ui::RectTransform::Of(*t.knob);
-  knob.SetAnchors({on ? 1.0f : 0.0f, 0.5f}, {on ? 1.0f : 0.0f, 0.5f});
-  knob.SetAnchoredPosition({on ? -half : half, 0});
-  t.state->SetText(on ? "On" : "Off");
-  ui::RectTransform::Of(t.state->GetNode()).SetAnchoredPosition({on ? -half / 1.6f : half / 1.6f, 0});
+void SettingsView::Back() {
+  if (IsConfirmOpen()) _confirm->SetActive(false);
+  else Close();
 }
 
 }  // namespace hl

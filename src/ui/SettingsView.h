@@ -7,6 +7,7 @@
 
 #include "ui/BaseView.h"
 #include "ui/PlayerSettings.h"
+#include "ui/SettingSwitch.h"
 
 namespace hl {
 
@@ -24,14 +25,19 @@ class SettingsView : public BaseView {
 
   ~SettingsView() override;
 
-  // The panel, hidden, over the whole of canvas. resetProgress deletes the
+  // The panel, hidden, over the whole of parent. resetProgress deletes the
   // progress and starts the game afresh; without it the reset is not offered.
-  static SettingsView& Create(Node& canvas, Board& board, std::function<void()> resetProgress);
+  static SettingsView& Create(Node& parent, Board& board, std::function<void()> resetProgress);
+
+  // What the back button (Esc) does here: the question goes, else the panel.
+  void Back();
+  // Row captions of the switches, here and in the pause panel.
+  static const char* Caption(PlayerSettings::Switch s);
 
   // "Hueloop VERSION" and the licence of the font the texts are drawn in.
   static std::string AboutLine();
 
-  ui::Button& GetSwitch(PlayerSettings::Switch s) const { return *_switches[int(s)].button; }
+  ui::Button& GetSwitch(PlayerSettings::Switch s) const { return _switches[int(s)]->GetButton(); }
   ui::Button& GetResetButton() const { return *_resetButton; }
   ui::Button& GetConfirmButton() const { return *_confirmButton; }
   ui::Button& GetCancelButton() const { return *_cancelButton; }
@@ -42,17 +48,7 @@ class SettingsView : public BaseView {
   void Opened() override;
 
  private:
-  struct Toggle {
-    ui::Button* button = nullptr;
-    ui::Image* track = nullptr;
-    Node* knob = nullptr;
-    ui::Text* state = nullptr;
-  };
-  void Flip(PlayerSettings::Switch s);
-  void Show(PlayerSettings::Switch s);
-
-  Board* _board = nullptr;
-  Toggle _switches[3];
+  SettingSwitch* _switches[3] = {};
   ui::Button *_resetButton = nullptr, *_confirmButton = nullptr, *_cancelButton = nullptr, *_doneButton = nullptr;
   Node* _confirm = nullptr;
   std::function<void()> _resetProgress;
