@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ScreensFixture.h"
 #include "ui/BoostFactoryUI.h"
+#include "tutorial/LessonFocus.h"
 #include "ui/LoseView.h"
 
 namespace hl::test {
@@ -69,16 +70,19 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
   // area ends over everything of the boost row, badges included; each area
   // keeps a fair share of the screen, and a first level's cells are big
   // enough for a thumb.
+  // The lowest or highest screen edge of what root shows.
+  static float Extent(Node& root, bool lowest) {
+    float edge = lowest ? 1e9f : -1e9f;
+    root.Visit([&](Node& n) {
+      if (!n.IsActiveInHierarchy() || !n.GetComponent<ui::Graphic>()) return;
+      const Rect r = ui::RectTransform::Of(n).GetScreenRect();
+      edge = lowest ? std::min(edge, r.y) : std::max(edge, r.y + r.h);
+    });
+    return edge;
+  }
+
   void CheckPlayAreas() {
-    auto extent = [](Node& root, bool lowest) {
-      float edge = lowest ? 1e9f : -1e9f;
-      root.Visit([&](Node& n) {
-        if (!n.IsActiveInHierarchy() || !n.GetComponent<ui::Graphic>()) return;
-        const Rect r = ui::RectTransform::Of(n).GetScreenRect();
-        edge = lowest ? std::min(edge, r.y) : std::max(edge, r.y + r.h);
-      });
-      return edge;
-    };
+    const auto extent = &ScreenLayout::Extent;
     float playRow = 1e9f;
     for (Node* n : {&Level().GetMoveInfoPanel().GetNode(), &Goals().GetNode(), Level().GetPointsText().GetNode().GetParent()})
       playRow = std::min(playRow, extent(*n, true));
@@ -97,10 +101,27 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
     EXPECT_GE(board->GetOffset() * 2 / camera->UnitsPerPixel(), 0.06f * h) << "cells too small to touch";
   }
 
-  // A tutorial's upper caption covers neither a cell of the board nor, while
-  // the play row is hidden, the lifted picture; shown, the row stays clear.
+  // A lesson's caption stands among the board's rows: it covers no cell the
+  // lesson lights, nor the lifted picture at its tallest, nor the boost row.
+  // Outside a lesson it covers no cell of the board nor, while the play row
+  // is hidden, the lifted picture; shown, the row stays clear.
   void CheckTopCaption() {
     const Rect card = ui::RectTransform::Of(*Level().GetTopTutorText().GetNode().GetParent()).GetScreenRect();
+    if (const LessonFocus& lesson = LessonFocus::Of(*board); lesson.IsShown()) {
+      const Vec3 c = scaler->GetPictureCenter();
+      const float low = c.y + PaintComponent::kTutorialLift - PaintComponent::kPictureFit * scaler->GetPictureH() / 2;
+      EXPECT_LE(card.y + card.h, camera->WorldToScreenPoint({c.x, low, 0}).y + 0.5f) << "the caption covers the picture";
+      EXPECT_GE(card.y, Extent(Level().GetBoostFactoryUI().GetNode(), false) - 0.5f) << "the caption covers the boost row";
+      for (int y = 0; y < board->GetBoardHeight(); ++y)
+        for (int x = 0; x < board->GetBoardWidth(); ++x) {
+          if (lesson.IsDimmed({x, y})) continue;
+          const Vec3 p = board->GetCellsPositonsMap()(y, x);
+          const float lo = camera->WorldToScreenPoint({p.x, p.y - board->GetOffset(), 0}).y;
+          const float hi = camera->WorldToScreenPoint({p.x, p.y + board->GetOffset(), 0}).y;
+          EXPECT_FALSE(card.y < hi && lo < card.y + card.h) << "the caption covers the lesson's cell " << x << "," << y;
+        }
+      return;
+    }
     const Vec3 topRow = board->GetCellsPositonsMap()(board->GetBoardHeight() - 1, 0);
     const float cellsTop = camera->WorldToScreenPoint({topRow.x, topRow.y + board->GetOffset(), 0}).y;
     EXPECT_GE(card.y, cellsTop) << "the caption covers the board's top row";
