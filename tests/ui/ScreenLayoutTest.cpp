@@ -1,6 +1,7 @@
 // Every screen at the two phone sizes, and on a phone with a notch and a
 // home bar: its buttons lie inside the safe area, apart from each other, and
-// large enough for a thumb; its texts fit their boxes.
+// large enough for a thumb; its texts fit their boxes and stand out from
+// what they are drawn on.
 // With HUELOOP_SHOTS set, each screen is also written there as a PNG.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ScreensFixture.h"
+#include "TextContrast.h"
 #include "ui/BoostFactoryUI.h"
 #include "tutorial/LessonFocus.h"
 #include "ui/LoseView.h"
@@ -36,10 +38,12 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
     return screen + "_" + std::to_string(p.w) + "x" + std::to_string(p.h) + (p.notch > 0 ? "_notch" : "");
   }
 
-  // Buttons and texts that are on the screen now, checked as a player sees them.
-  void CheckLayout(const std::string& screen) {
+  // Buttons and texts that are on the screen now, checked as a player sees
+  // them; the texts of front, the view on top, also for their contrast.
+  void CheckLayout(const std::string& screen, Node& front) {
     std::vector<std::pair<std::string, Rect>> buttons;
-    const float thumb = 0.06f * float(Screen::Height());  // about 7 mm on a phone
+    // About 7 mm on a phone: a share of the height of a 9:16 screen as wide.
+    const float thumb = 0.06f * std::min(float(Screen::Height()), float(Screen::Width()) * 16 / 9);
     scene.Root().Visit([&](Node& n) {
       if (!n.IsActiveInHierarchy()) return;
       if (n.GetComponent<ui::Button>() && n.GetName() != "TaskView") {
@@ -63,7 +67,9 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
       }
     });
     EXPECT_FALSE(buttons.empty()) << screen << ": nothing to tap";
-    EXPECT_TRUE(Shot(Name(screen))) << screen << ": no frame drawn";
+    const TexturePtr frame = Shot(Name(screen));
+    ASSERT_TRUE(frame) << screen << ": no frame drawn";
+    ExpectReadable(front, *frame, screen);
   }
 
   // The picture starts under everything of the play row and the board
@@ -142,7 +148,7 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   const LevelDataPPtr level = group->GetLevelDataPs().front();
   StartLevel(*group, level);
   Frames(2);
-  CheckLayout("intro");
+  CheckLayout("intro", Intro().GetNode());
 
   Tap(Intro().GetContinueButton());
   Seconds(1.5f);
@@ -151,14 +157,14 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   Level().ChangeMOveInfo(4);
   Level().SetActiveSkipButton(true);
   Seconds(0.6f);
-  CheckLayout("level");
+  CheckLayout("level", Level().GetNode());
   CheckPlayAreas();
 
   Level().SetTopTutor("Join three dots of one colour");
   Level().SetBotTutor("Lift your finger to let them fly");
   Level().SetActiveUIElemrnts(false);
   Frames(1);
-  CheckLayout("tutorial");
+  CheckLayout("tutorial", Level().GetNode());
   CheckTopCaption();
   Level().SetActiveUIElemrnts(true);
   Frames(1);
@@ -168,12 +174,12 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   Win().SetStarsCount(2);
   gui->OpenWinView();
   Seconds(2.5f);
-  CheckLayout("win");
+  CheckLayout("win", Win().GetNode());
 
   for (LoseType why : {LoseType::LimitMoves, LoseType::NoMoves}) {
     gui->OpenLoseView(why);
     Frames(2);
-    CheckLayout(why == LoseType::LimitMoves ? "lose_limit" : "lose_nomoves");
+    CheckLayout(why == LoseType::LimitMoves ? "lose_limit" : "lose_nomoves", gui->GetLoseView().GetNode());
   }
 
   gui->OpenLoadingView();
@@ -181,7 +187,7 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   EXPECT_TRUE(Shot(Name("loading")));
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenLayout, ::testing::Values(Size{1080, 1920}, Size{540, 960}, Size{1080, 1920, 120}),
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenLayout, ::testing::Values(Size{1080, 1920}, Size{540, 960}, Size{1080, 1920, 120}, Size{1080, 2340}),
                          [](const auto& info) {
                            const Size& p = info.param;
                            return std::to_string(p.w) + "x" + std::to_string(p.h) + (p.notch > 0 ? "notch" : "");
