@@ -227,8 +227,10 @@ TEST_F(Autoplay, SuggestedMovesWrittenIntoTheGroupFilePutEachLevelInItsBand) {
   EXPECT_EQ(banded, int(group["levels"].size()));
 }
 
-TEST_F(Autoplay, TheStarterContentCanBeWon) {
-  EXPECT_EQ(Game("a", "verify --seeds 2"), 0) << out_ << err_;
+// A hard level is lost at some seeds by design: every level must be won at
+// one of ten, as the content check promises.
+TEST_F(Autoplay, TheContentCanBeWon) {
+  EXPECT_EQ(Game("a", "verify --seeds 10"), 0) << out_ << err_;
 }
 
 TEST_F(Autoplay, WrongFlagsStopBeforeTheRun) {
