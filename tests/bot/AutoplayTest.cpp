@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include <sstream>
 
 #include "../data/LevelFixture.h"
+#include "app/BotVerify.h"
 
 using namespace hl;
 using namespace hl::test;
@@ -197,7 +199,16 @@ TEST_F(Autoplay, SuggestedMovesWrittenIntoTheGroupFilePutEachLevelInItsBand) {
     return std::system(cmd.c_str());
   };
   ASSERT_EQ(build(), 0);
-  const std::string verify = "verify --seeds 6 --assets " + Path("built");
+  // The fox's levels only.
+  const nlohmann::json map = nlohmann::json::parse(Read(root / "content" / "map.json"));
+  int fox = 0;
+  while (map["groups"][size_t(fox)]["group"] != "fox") ++fox;
+  int first = INT_MAX, last = -1;
+  for (const BotVerify::ContentLevel& l : BotVerify::Content(Path("built")))
+    if (l.group == fox) first = std::min(first, l.level), last = std::max(last, l.level);
+  ASSERT_GE(last, first);
+  const std::string verify = "verify --seeds 6 --assets " + Path("built") + " --range " + std::to_string(first) + "-" +
+                             std::to_string(last);
   ASSERT_EQ(Game("a", verify + " --suggest"), 0) << err_;
   EXPECT_NE(out_.find("nothing written"), std::string::npos) << out_;
   EXPECT_EQ(Read(file), before);
