@@ -38,6 +38,7 @@ struct AppOptions {
   bool suggest = false;            // the move counts that put levels in their difficulty bands
   bool write = false;              // into the group files of this content folder
   std::string content = "content";
+  std::string chart;               // the difficulty curve as PNG
 
   static constexpr float kDefaultStep = 1.0f / 60.0f;
 };

@@ -19,9 +19,11 @@
 #include "app/App.h"
 #include "app/BotReport.h"
 #include "app/Difficulty.h"
+#include "app/DifficultyChart.h"
 #include "app/DifficultyTune.h"
 #include "app/SceneSettings.h"
 #include "engine/Log.h"
+#include "engine/Png.h"
 #include "flow/AssetIO.h"
 #include "flow/Loader.h"
 
@@ -132,9 +134,11 @@ std::vector<BotVerify::ContentLevel> BotVerify::Content(const std::filesystem::p
       const auto group = AssetIO::ReadHeadLevelData(assets, AssetIO::HeadLevelDataId(id));
       const auto& steps = group->GetLevelDataPs();
       // A tutorial stage comes before the step of its level: the last step of a number is the level's own.
-      for (size_t step = 0; step < steps.size(); ++step)
-        levels[steps[step]->GetLevelNum()] = {steps[step]->GetLevelNum(), id, int(step), steps[step]->GetMoves(),
-                                              steps[step]->GetDifficulty()};
+      for (size_t step = 0; step < steps.size(); ++step) {
+        const int number = steps[step]->GetLevelNum();
+        const bool stage = levels.count(number) && levels[number].group == id;
+        levels[number] = {number, id, int(step), steps[step]->GetMoves(), steps[step]->GetDifficulty(), stage};
+      }
     }
   } catch (const AssetError& e) {
     Log::Error(e.what());
@@ -312,6 +316,13 @@ int BotVerify::Run(const AppOptions& options, std::ostream& out) {
   if (banded) out << "; " << inBand << " of " << banded << " levels with a difficulty in their band";
   out << '\n';
 
+  if (!options.chart.empty()) {
+    const TexturePtr chart = DifficultyChart::Draw(content, stats, bands);
+    if (!Png::Save(options.chart, *chart)) {
+      Log::Error(options.chart + ": cannot be written");
+      return 1;
+    }
+  }
   if (!options.report.empty()) {
     nlohmann::ordered_json j = nlohmann::ordered_json::array();
     for (size_t i = 0; i < stats.size(); ++i) {

@@ -42,6 +42,7 @@ class BotVerify {
     int step = 0;   // its own step in the group, after a tutorial stage
     int moves = 0;
     std::string difficulty;
+    bool stage = false;  // a tutorial stage of the group comes before it
   };
   // The levels of the built content in order; empty with the reason logged
   // when it has none or cannot be read.
