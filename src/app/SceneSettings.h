@@ -5,6 +5,7 @@
 // keys: {"Board": {"_refreshCellSpeed": 0.4}}.
 #include <filesystem>
 
+#include "app/Difficulty.h"
 #include "board/Board.h"
 #include "engine/Audio.h"
 #include "flow/GameEntryPoint.h"
@@ -24,6 +25,7 @@ struct SceneSettings {
   SoftTutorial::Settings softTutorial;
   SoundCues::Settings soundCues;
   AudioSettings audio;
+  DifficultySettings difficulty;  // the bands `hueloop verify` holds each level to
 
   // The defaults when the file is missing. What the file gets wrong is
   // reported with the file and the key, and the default stays: a file that

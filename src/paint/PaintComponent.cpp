@@ -470,7 +470,7 @@ Brushinfo PaintComponent::CalculateBrushInfo(const Texture& texture) const {
   return info;
 }
 
-void PaintComponent::MakePaintable(const Sprite& sprite, Node& holder) {
+void PaintComponent::MakePaintable(const Sprite& sprite, Node& holder, const Color& color) {
   MaterialPtr material = _proPaintMat;
   if (!IsPro()) {
     // Among the parts of one level the first made is drawn last, on top.
@@ -479,7 +479,9 @@ void PaintComponent::MakePaintable(const Sprite& sprite, Node& holder) {
     ++_orderSprite;
   }
   auto& renderer = holder.AddComponent<MeshRenderer>(SpriteToMesh(sprite), material);
-  renderer.GetMaterial().SetMainTexture(sprite.texture);  // this part's own copy of the material
+  // This part's own copy of the material. The dissolve reveals its main
+  // texture: in pro mode the part in the colour an ordinary picture paints it.
+  renderer.GetMaterial().SetMainTexture(IsPro() ? TintTexture(*sprite.texture, _colorCurve.Map(color)) : sprite.texture);
   auto& canvas = holder.AddComponent<PaintCanvas>();
   if (IsPro()) canvas.Init(Shader::kDissolveGuide);
   else canvas.InitOnMainTexture();
@@ -487,11 +489,11 @@ void PaintComponent::MakePaintable(const Sprite& sprite, Node& holder) {
 
 void PaintComponent::CreateAndSafeMesh(const Sprite& sprite, Node& meshHolder, int index, bool water, bool glass) {
   if (!sprite.texture) return;
-  MakePaintable(sprite, meshHolder);
-  HL_LOG(Debug, sprite.texture->Width() << " " << sprite.texture->Height());
   PaintLevelData* record = glass ? (_glassPaintLevelData ? &*_glassPaintLevelData : nullptr)
                            : water ? (_waterPaintLevelData ? &*_waterPaintLevelData : nullptr)
                                    : Record(index);
+  MakePaintable(sprite, meshHolder, record ? record->Color : Color::White());
+  HL_LOG(Debug, sprite.texture->Width() << " " << sprite.texture->Height());
   if (!record) return;
   record->paintObject = meshHolder.Ref();
   record->_brushinfo = CalculateBrushInfo(*sprite.texture);
@@ -499,7 +501,7 @@ void PaintComponent::CreateAndSafeMesh(const Sprite& sprite, Node& meshHolder, i
 
 void PaintComponent::CreateAndPaintMesh(const Sprite& sprite, Node& meshHolter, const Color& color) {
   if (!sprite.texture) return;
-  MakePaintable(sprite, meshHolter);
+  MakePaintable(sprite, meshHolter, color);
   PaintCanvas* canvas = meshHolter.GetComponent<PaintCanvas>();
   _brush.texture = _fillBrushTexture;
   _brush.scale = 1;
