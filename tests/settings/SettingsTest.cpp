@@ -15,6 +15,7 @@
 #include "engine/Store.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "save/TempFolder.h"
 #include "ui/GUIIniter.h"
@@ -41,6 +42,9 @@ Places Layout(const std::filesystem::path& scratch) {
   {
     Scene scene;
     GameScene::Build(scene.Root(), HUELOOP_ASSETS_DIR, false, nullptr, [] {});
+    scene.Root().Visit([](Node& n) {
+      if (auto* canvas = n.GetComponent<ui::Canvas>()) canvas->Layout();
+    });
     auto center = [](ui::Button& b) {
       Node& n = b.GetNode();
       const bool was = n.IsActiveSelf();
