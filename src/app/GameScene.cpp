@@ -44,8 +44,6 @@
 namespace hl {
 namespace {
 
-Color Bytes(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
-
 // The groups the content holds: one row of the level map each.
 int ContentGroupCount(const std::filesystem::path& assets, int fallback) {
   try {
