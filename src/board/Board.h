@@ -215,6 +215,7 @@ class Board : public Component {
   Grid<CellRef> _cells;
   Grid<Vec3> _cellsPositonsMap;
   std::vector<CellRef> _anchores;
+  std::vector<CellRef> _entering;  // new dots still falling in from above the board
   int _boardWidth = 0, _boardHeight = 0;
   LevelDataPPtr _currentLevelDataP;
   const std::vector<ColorModel>* _colorModels = nullptr;
