@@ -139,6 +139,12 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   PaintComponent& paint = board.GetPaintComponent();
   paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));
   gui.GetLevelView().OnSkipClick = [&paint] { paint.ScreenSkiplevel(); };
+  board.SetMoveCounterWorldPoint([&gui, &board] {
+    const Vec3 screen = gui.GetLevelView().GetMoveInfoPanel().GetMoveTextPos();
+    const Camera& eye = *Camera::Main();
+    const float plane = -board.GetCellsAnchor().GetWorldPosition().z;
+    return eye.ScreenToWorldPoint({screen.x, screen.y, plane - eye.GetNode().GetWorldPosition().z});
+  });
   BuildHome(canvas, gui, scaler, assets);
 
   Node& flow = root.CreateChild("GameEntryPoint");

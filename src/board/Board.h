@@ -162,6 +162,8 @@ class Board : public Component {
   // Seams of the end-of-level count: the move counter it starts from, a
   // trail to a dot and one point scored.
   Vec3 GetMoveCounterWorldPoint() const;
+  // Where the level screen's move counter is, in the plane of the cells.
+  void SetMoveCounterWorldPoint(std::function<Vec3()> point) { _moveCounterPoint = std::move(point); }
   void PushEndTrail(Vec3 from, Cell& to);
   void AddEndPoint();
 
@@ -230,6 +232,7 @@ class Board : public Component {
   Vec3 _teleportOffset{0, 1, 0};
   float _refreshCellSpeed = 0;  // set by Create
   PathMatrix _pathMatrix;
+  std::function<Vec3()> _moveCounterPoint;
   int _newCellsCount = 0;
   RoutineRunner _routines;
 };

@@ -2,6 +2,11 @@
 // board's top edge, not over the picture being painted.
 #include "GameFixture.h"
 
+#include <cmath>
+
+#include "ui/LevelView.h"
+#include "ui/MoveInfoPanel.h"
+
 using namespace hl;
 using namespace hl::test;
 
@@ -46,6 +51,18 @@ TEST_F(LevelFeel, NewDotsShowOnlyOnceTheyCrossTheBoardsTopEdge) {
   const Rgba8 shown = PixelAt(*after, dot->GetNode().GetWorldPosition() + Vec3{0.2f * GetBoard().GetOffset(), 0, 0});
   const Rgba8 paper = Rgba8::From(Camera::Main()->GetBackgroundColor());
   EXPECT_GT(std::abs(shown.r - paper.r) + std::abs(shown.g - paper.g) + std::abs(shown.b - paper.b), 60);
+}
+
+TEST_F(LevelFeel, TheEndOfLevelFireStartsAtTheMoveCounter) {
+  StartLevel(1);
+  Key('n');  // the developer key wins the level; the moves left turn into end-of-level dots
+  Node* fire = nullptr;
+  ASSERT_TRUE(RunUntil([&] { return (fire = GetBoard().GetCellsAnchor().Find("EndFire")) != nullptr; }, 10));
+  const Vec3 at = Camera::Main()->WorldToScreenPoint(fire->GetWorldPosition());
+  const Vec3 counter = GUIIniter::Instance->GetLevelView().GetMoveInfoPanel().GetMoveTextPos();
+  EXPECT_LT(std::hypot(at.x - counter.x, at.y - counter.y), 120)
+      << "the fire starts at " << at.x << "," << at.y << ", the counter is at " << counter.x << "," << counter.y;
+  Shot("end-fire-leaves-the-counter");
 }
 
 }  // namespace
