@@ -74,6 +74,7 @@ struct PictureFlowOfGame : Component, PictureFlow {
   void EndLevelPointCalculating(int remainingMoves, std::function<void()> endLevel) override {
     PointsCalculator::Instance->EndLevelPointCalculating(remainingMoves, std::move(endLevel));
   }
+  void SkipEndLevelPoints() override { PointsCalculator::Instance->SkipEndLevel(); }
   GameEntryPoint& flow;
 };
 
@@ -88,6 +89,7 @@ struct PictureViewsOfGame : Component, PictureViews {
   void ChangeMOveInfo(int value) override { gui.GetLevelView().ChangeMOveInfo(value); }
   void ShakeMoveInfo() override { gui.GetLevelView().GetMoveInfoPanel().Shake(); }
   void SetActiveSkipButton(bool value) override { gui.GetLevelView().SetActiveSkipButton(value); }
+  void ShowLevelComplete(bool value) override { gui.GetLevelView().SetLevelComplete(value); }
   void OpenLevelView() override { gui.OpenLevelView(); }
   void SetPicture(const SpritePtr& levelPicture, bool screen) override { gui.GetTaskView().SetPicture(levelPicture, screen); }
   void SetAnnimSettings(Vec3 endPicturePos, Vec3 leftBoatAnchorPoint, Vec3 rightBoatAnchorPoint,
@@ -179,9 +181,10 @@ std::string GameScene::Hud() {
   for (const ColorInfoComponent* slot : level.GetColorInfoPanel().GetColorInfoComponents())
     goals += (goals.empty() ? "" : ",") + shown(slot->GetCountText());
   const PausePanel& pause = gui->GetPausePanel();
+  const std::string banner = level.IsLevelCompleteShown() && level.GetNode().IsActiveInHierarchy() ? "Level complete!" : "-";
   return "view=" + CurrentView() + " moves=" + shown(level.GetMoveInfoPanel().GetMoveValueText()) +
          " goals=" + (goals.empty() ? "-" : goals) + " label=\"" + shown(level.GetLevelNumText()) + "\" panel=" +
-         (!pause.IsOpen() ? "-" : pause.IsAsking() ? "leave?" : "pause");
+         (!pause.IsOpen() ? "-" : pause.IsAsking() ? "leave?" : "pause") + " banner=\"" + banner + '"';
 }
 
 }  // namespace hl

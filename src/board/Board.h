@@ -119,8 +119,20 @@ class Board : public Component {
   void SpawnFireDot();
   // A release begins a move: the refills that end it spread fire once.
   void StartMove() { _fireSpread = false; }
-  void EndLevelDotsRelease(int dotsCount, std::function<void()> onComplete);
-  void StartEndAnchorAnimation(std::vector<CellRef>& anchorDots);
+  // An end-of-level dot and the ready dots around it that it takes: a point
+  // for it and one for each of them.
+  struct EndDot {
+    CellRef dot;
+    std::vector<CellRef> neighbours;
+    int Points() const { return 1 + int(neighbours.size()); }
+  };
+  // Up to `dotsCount` ready dots picked at random, each with its neighbours,
+  // set aside at once, so the points they bring are known before they play.
+  std::vector<EndDot> PickEndDots(int dotsCount);
+  // Plays them together: the fire flies from the move counter to each, which
+  // takes its neighbours; then the board refills.
+  void EndLevelDotsRelease(std::vector<EndDot> dots, std::function<void()> onComplete);
+  void StartEndAnchorAnimation(const EndDot& endDot);
   std::vector<CellRef> FindNearestDots(Cell& cell);
   static std::vector<GridPos> GetTargetPositions(int xPos, int yPos);
   void UnblockTutorCells();
@@ -197,7 +209,7 @@ class Board : public Component {
   bool IsEmptyPlace(const PathCell& place) const;
   void MoveDown(const PathCell& from, const PathCell& to);
   void RefillEnd(std::function<void()> callBack);
-  Routine EndLevelDotsReleaseAnimation(int dotsCount, std::function<void()> onComplete);
+  Routine EndLevelDotsReleaseAnimation(std::vector<EndDot> dots, std::function<void()> onComplete);
 
   CellSpawner* _cellSpawner = nullptr;
   BoardUnionComponent* _boardUnionComponent = nullptr;

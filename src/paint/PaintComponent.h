@@ -122,7 +122,8 @@ class PaintComponent : public Component {
   // Instead of the win sequence when the tutorial asked for it.
   std::function<void()> OnCompleteAllPaint;
 
-  // The developer key N wins the level.
+  // The developer key N wins the level; once the picture is done, a tap
+  // anywhere goes on to the win view.
   bool WantsUpdate() const override { return true; }
   void Update() override;
 
@@ -200,6 +201,7 @@ class PaintComponent : public Component {
   std::vector<NodeRef> _picturesGO;
   Board* _board = nullptr;
   bool _completeWithoutWinView = false;
+  bool _hurry = false;  // the player tapped to go on: the last stamps grow at once
   int _orderSprite = 0;
   unsigned _stampPhase = 0;  // spreads the growing stamps over the frames
   RoutineRunner _routines;
