@@ -203,7 +203,8 @@ TEST_F(TutorialSteps, ALessonDimsAllButItsCellsAndCaptionsBesideItsFocus) {
 }
 
 TEST_F(TutorialSteps, ABoostLessonArmsOnlyItsBoostAndFiresItOnlyAtItsCell) {
-  Store::SetAppRoot(std::filesystem::temp_directory_path() / ("hl_boost_lesson_" + std::to_string(::getpid())));
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("hl_boost_lesson_" + std::to_string(::getpid()));
+  Store::SetAppRoot(data);
   TutorialBoostStepData boost{BoostType::RemoveOneDot, {1, 1}, "Tap the hammer, then the dot"};
   tutorial = Steps({boost, Chains({kTop}, false)});
   levelView->GetNode().SetActive(true);  // its boost buttons take taps
@@ -240,6 +241,7 @@ TEST_F(TutorialSteps, ABoostLessonArmsOnlyItsBoostAndFiresItOnlyAtItsCell) {
   EXPECT_EQ(Picture().GetRemainingMoves(), 10) << "a boost is no move";
   EXPECT_GE(PointsCalculator::Instance->GetPoints(), points);
   Store::SetAppRoot({});
+  std::filesystem::remove_all(data);
 }
 
 TEST_F(TutorialSteps, AChainThatTakesMoreThanThePrescribedOneIsRefused) {
