@@ -181,7 +181,9 @@ std::string GameScene::Hud() {
   for (const ColorInfoComponent* slot : level.GetColorInfoPanel().GetColorInfoComponents())
     goals += (goals.empty() ? "" : ",") + shown(slot->GetCountText());
   const PausePanel& pause = gui->GetPausePanel();
-  const std::string banner = level.IsLevelCompleteShown() && level.GetNode().IsActiveInHierarchy() ? "Level complete!" : "-";
+  const std::string banner = gui->GetWinView().IsOpen() && gui->GetWinView().IsShowingWholePicture() ? "Picture complete!"
+                             : level.IsLevelCompleteShown() && level.GetNode().IsActiveInHierarchy() ? "Level complete!"
+                                                                                                      : "-";
   return "view=" + CurrentView() + " moves=" + shown(level.GetMoveInfoPanel().GetMoveValueText()) +
          " goals=" + (goals.empty() ? "-" : goals) + " label=\"" + shown(level.GetLevelNumText()) + "\" panel=" +
          (!pause.IsOpen() ? "-" : pause.IsAsking() ? "leave?" : "pause") + " banner=\"" + banner + '"';

@@ -316,6 +316,7 @@ void GameEntryPoint::WinGame() {
   }
   SaveGameProgress();
   EventManager::Instanse->GetGameEvents().SendFinishEvent("win");
+  GUIIniter::Instance->GetWinView().SetPictureFinished(lastStep);
   GUIIniter::Instance->OpenWinView();
   _board.GetBoardInputSystem().ActiveGameInputSystem(false);
 }

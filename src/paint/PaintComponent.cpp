@@ -626,8 +626,13 @@ Routine PaintComponent::ScreenLevel() {
   if (_board) _board->GameState = Board::GameStates::PlayFinishAnimation;
   StopInput();
   co_await WaitForSeconds{kSettleSeconds};
-  if (_flow->IsNormalStart() && ScreenComponent::Instance)
-    ScreenComponent::Instance->SetScreen("LevelScreen" + std::to_string(group), *_leftBotAnchor, *_rightTopAnchor, group, true);
+  // Stored only in regular play; the win view shows it either way.
+  if (ScreenComponent* screens = ScreenComponent::Instance) {
+    if (_flow->IsNormalStart())
+      screens->SetScreen("LevelScreen" + std::to_string(group), *_leftBotAnchor, *_rightTopAnchor, group, true);
+    else
+      screens->Shoot(*_leftBotAnchor, *_rightTopAnchor);
+  }
   co_await WaitForSeconds{kSettleSeconds};
   // The picture's two lower corners.
   const Vec3 leftBot = _leftBotAnchor->GetWorldPosition(), rightTop = _rightTopAnchor->GetWorldPosition();
