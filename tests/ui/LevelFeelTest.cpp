@@ -6,6 +6,8 @@
 
 #include "ui/LevelView.h"
 #include "ui/MoveInfoPanel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 using namespace hl;
 using namespace hl::test;
@@ -63,6 +65,25 @@ TEST_F(LevelFeel, TheEndOfLevelFireStartsAtTheMoveCounter) {
   EXPECT_LT(std::hypot(at.x - counter.x, at.y - counter.y), 120)
       << "the fire starts at " << at.x << "," << at.y << ", the counter is at " << counter.x << "," << counter.y;
   Shot("end-fire-leaves-the-counter");
+}
+
+TEST_F(LevelFeel, TheGoalIntroductionTakesItsTextsAwayBeforeTheBoardShowsThrough) {
+  entry->SetStartType(StartType::CheatsFrom);
+  entry->LoadFromeCheat(std::string(GameEntryPoint::kLevelAssetId), 1);
+  TaskView& intro = GUIIniter::Instance->GetTaskView();
+  ASSERT_TRUE(RunUntil([&] { return intro.IsPermitToContinue(); }));
+  TapAt({540, 700});
+  int seeThrough = 0;
+  while (intro.IsOpen() && seeThrough < 600) {
+    if (intro.GetBackground().GetAlpha() < 0.95f) {
+      ++seeThrough;
+      for (const ui::Text* text : {&intro.GetLevelNumbersText(), &intro.GetGoalText(), &intro.GetCountMovesUnderText()})
+        EXPECT_LT(text->GetAlpha(), 0.03f) << "\"" << text->GetText() << "\" shows faintly over the board";
+      if (seeThrough == 6) Shot("intro-fading");
+    }
+    Frames(1);
+  }
+  EXPECT_GT(seeThrough, 3) << "the card does not fade";
 }
 
 }  // namespace
