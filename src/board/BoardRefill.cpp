@@ -10,6 +10,7 @@
 #include "paint/PaintComponent.h"
 #include "engine/Tweens.h"
 #include "engine/WorldClip.h"
+#include "flow/GameEntryPoint.h"
 #include "flow/LoseType.h"
 
 namespace hl {
@@ -218,6 +219,8 @@ void Board::RefillEnd(std::function<void()> callBack) {
   _boardInputSystem->ActiveGameInputSystem(true);
   RefilBoard = false;
   CheckForMovesAvailable();
+  // Handed back: the level is stored as it now stands.
+  if (_boardInputSystem->IsGameInputActive() && _gameEntryPoint) _gameEntryPoint->MoveEnded();
 }
 
 bool Board::LoseOnSpentMoves() {

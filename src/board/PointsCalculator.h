@@ -32,6 +32,7 @@ class PointsCalculator : public Component {
 
   void Clear();
   void AddPoints(int points);
+  void SetPoints(int points);
   void UpdateText();
   // The win count, then endLevel. Its points are known from the start: 450
   // or so, 100 a move left, and the end-of-level dots' points.
