@@ -79,6 +79,7 @@ struct PictureFlowOfGame : Component, PictureFlow {
   void EndLevelPointCalculating(int remainingMoves, std::function<void()> endLevel) override {
     PointsCalculator::Instance->EndLevelPointCalculating(remainingMoves, std::move(endLevel));
   }
+  void SkipEndLevelPoints() override { PointsCalculator::Instance->SkipEndLevel(); }
   GameEntryPoint& flow;
 };
 
@@ -93,6 +94,7 @@ struct PictureViewsOfGame : Component, PictureViews {
   void ChangeMOveInfo(int value) override { gui.GetLevelView().ChangeMOveInfo(value); }
   void ShakeMoveInfo() override { gui.GetLevelView().GetMoveInfoPanel().Shake(); }
   void SetActiveSkipButton(bool value) override { gui.GetLevelView().SetActiveSkipButton(value); }
+  void ShowLevelComplete(bool value) override { gui.GetLevelView().SetLevelComplete(value); }
   void OpenLevelView() override { gui.OpenLevelView(); }
   void SetPicture(const SpritePtr& levelPicture, bool screen) override { gui.GetTaskView().SetPicture(levelPicture, screen); }
   void SetAnnimSettings(Vec3 endPicturePos, Vec3 leftBoatAnchorPoint, Vec3 rightBoatAnchorPoint,
@@ -158,6 +160,12 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   PaintComponent& paint = board.GetPaintComponent();
   paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));
   gui.GetLevelView().OnSkipClick = [&paint] { paint.ScreenSkiplevel(); };
+  board.SetMoveCounterWorldPoint([&gui, &board] {
+    const Vec3 screen = gui.GetLevelView().GetMoveInfoPanel().GetMoveTextPos();
+    const Camera& eye = *Camera::Main();
+    const float plane = -board.GetCellsAnchor().GetWorldPosition().z;
+    return eye.ScreenToWorldPoint({screen.x, screen.y, plane - eye.GetNode().GetWorldPosition().z});
+  });
   GalleryView& gallery = BuildHome(canvas, gui, scaler, assets);
   PausePanel& pause = gui.GetPausePanel();
   // Over the pause panel too: made after it, beside it.
@@ -199,9 +207,12 @@ std::string GameScene::Hud() {
   for (const ColorInfoComponent* slot : level.GetColorInfoPanel().GetColorInfoComponents())
     goals += (goals.empty() ? "" : ",") + shown(slot->GetCountText());
   const PausePanel& pause = gui->GetPausePanel();
+  const std::string banner = gui->GetWinView().IsOpen() && gui->GetWinView().IsShowingWholePicture() ? "Picture complete!"
+                             : level.IsLevelCompleteShown() && level.GetNode().IsActiveInHierarchy() ? "Level complete!"
+                                                                                                      : "-";
   return "view=" + CurrentView() + " moves=" + shown(level.GetMoveInfoPanel().GetMoveValueText()) +
          " goals=" + (goals.empty() ? "-" : goals) + " label=\"" + shown(level.GetLevelNumText()) + "\" panel=" +
-         (!pause.IsOpen() ? "-" : pause.IsAsking() ? "leave?" : "pause");
+         (!pause.IsOpen() ? "-" : pause.IsAsking() ? "leave?" : "pause") + " banner=\"" + banner + '"';
 }
 
 }  // namespace hl

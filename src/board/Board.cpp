@@ -355,7 +355,8 @@ int Board::GetColorNumber(const Color& color) const {
 // --- Seams ---
 
 Vec3 Board::GetMoveCounterWorldPoint() const {
-  // Until the level screen has its move counter: the top of the picture area.
+  if (_moveCounterPoint) return _moveCounterPoint();
+  // Without a level screen: the top of the picture area.
   const AdaptiveBoardScaler& a = *_adaptiveBoardScaler;
   return a.GetPictureCenter() + Vec3{0, a.GetPictureH() / 2, 0};
 }

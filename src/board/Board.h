@@ -128,8 +128,20 @@ class Board : public Component {
   void SpawnFireDot();
   // A release begins a move: the refills that end it spread fire once.
   void StartMove() { _fireSpread = false; }
-  void EndLevelDotsRelease(int dotsCount, std::function<void()> onComplete);
-  void StartEndAnchorAnimation(std::vector<CellRef>& anchorDots);
+  // An end-of-level dot and the ready dots around it that it takes: a point
+  // for it and one for each of them.
+  struct EndDot {
+    CellRef dot;
+    std::vector<CellRef> neighbours;
+    int Points() const { return 1 + int(neighbours.size()); }
+  };
+  // Up to `dotsCount` ready dots picked at random, each with its neighbours,
+  // set aside at once, so the points they bring are known before they play.
+  std::vector<EndDot> PickEndDots(int dotsCount);
+  // Plays them together: the fire flies from the move counter to each, which
+  // takes its neighbours; then the board refills.
+  void EndLevelDotsRelease(std::vector<EndDot> dots, std::function<void()> onComplete);
+  void StartEndAnchorAnimation(const EndDot& endDot);
   std::vector<CellRef> FindNearestDots(Cell& cell);
   static std::vector<GridPos> GetTargetPositions(int xPos, int yPos);
   void UnblockTutorCells();
@@ -177,6 +189,8 @@ class Board : public Component {
   // Seams of the end-of-level count: the move counter it starts from, a
   // trail to a dot and one point scored.
   Vec3 GetMoveCounterWorldPoint() const;
+  // Where the level screen's move counter is, in the plane of the cells.
+  void SetMoveCounterWorldPoint(std::function<Vec3()> point) { _moveCounterPoint = std::move(point); }
   void PushEndTrail(Vec3 from, Cell& to);
   void AddEndPoint();
 
@@ -212,7 +226,7 @@ class Board : public Component {
   bool IsEmptyPlace(const PathCell& place) const;
   void MoveDown(const PathCell& from, const PathCell& to);
   void RefillEnd(std::function<void()> callBack);
-  Routine EndLevelDotsReleaseAnimation(int dotsCount, std::function<void()> onComplete);
+  Routine EndLevelDotsReleaseAnimation(std::vector<EndDot> dots, std::function<void()> onComplete);
 
   std::shared_ptr<const CellArt> _art;  // the dots' symbols
   CellSpawner* _cellSpawner = nullptr;
@@ -233,6 +247,7 @@ class Board : public Component {
   Grid<CellRef> _cells;
   Grid<Vec3> _cellsPositonsMap;
   std::vector<CellRef> _anchores;
+  std::vector<CellRef> _entering;  // new dots still falling in from above the board
   int _boardWidth = 0, _boardHeight = 0;
   LevelDataPPtr _currentLevelDataP;
   const std::vector<ColorModel>* _colorModels = nullptr;
@@ -247,6 +262,7 @@ class Board : public Component {
   Vec3 _teleportOffset{0, 1, 0};
   float _refreshCellSpeed = 0;  // set by Create
   PathMatrix _pathMatrix;
+  std::function<Vec3()> _moveCounterPoint;
   int _newCellsCount = 0;
   RoutineRunner _routines;
 };

@@ -61,50 +61,60 @@ void Board::SpawnFireDot() {
     }
 }
 
-void Board::EndLevelDotsRelease(int dotsCount, std::function<void()> onComplete) {
-  _routines.Start(EndLevelDotsReleaseAnimation(dotsCount, std::move(onComplete)));
-}
-
-Routine Board::EndLevelDotsReleaseAnimation(int dotsCount, std::function<void()> onComplete) {
-  std::vector<CellRef> candidates, endDots;
+std::vector<Board::EndDot> Board::PickEndDots(int dotsCount) {
+  std::vector<CellRef> candidates;
   for (int x = 0; x < _boardWidth; ++x)
     for (int y = 0; y < _boardHeight; ++y)
       if (Cell* c = GetCell(x, y); c && c->GetCellStatus() == CellStatus::ReadyForUse) candidates.push_back(c);
+  std::vector<EndDot> picked;
   for (int i = 0; i < dotsCount && !candidates.empty(); ++i) {
     const size_t pick = size_t(Random::Range(0, int(candidates.size())));
     candidates[pick]->SetEndAnchor();
-    endDots.push_back(candidates[pick]);
+    picked.push_back({candidates[pick], {}});
     candidates.erase(candidates.begin() + std::ptrdiff_t(pick));
   }
-  while (!endDots.empty()) {
-    const int handle = endDots.size() > 2 ? 2 : 1;
-    for (int h = 0; h < handle && !endDots.empty(); ++h) {
-      if (Cell* first = endDots.front().Get()) {
-        // Shared: the fire's arrival may come after this routine was stopped.
-        auto arrived = std::make_shared<bool>(false);
-        first->StartEndingAnimation([arrived] { *arrived = true; });
-        co_await WaitUntil{[&arrived] { return *arrived; }};
+  // After every pick: an end dot is nobody's neighbour, and no neighbour is taken twice.
+  for (EndDot& e : picked) e.neighbours = FindNearestDots(*e.dot.Get());
+  return picked;
+}
+
+void Board::EndLevelDotsRelease(std::vector<EndDot> dots, std::function<void()> onComplete) {
+  _routines.Start(EndLevelDotsReleaseAnimation(std::move(dots), std::move(onComplete)));
+}
+
+Routine Board::EndLevelDotsReleaseAnimation(std::vector<EndDot> dots, std::function<void()> onComplete) {
+  constexpr float kTaking = 0.6f;  // an end dot grows, its trails reach its neighbours and their points come in
+  constexpr float kRefill = 0.3f;
+  if (!dots.empty()) {
+    // Shared: a fire's arrival may come after this routine was stopped.
+    auto arrived = std::make_shared<size_t>(0);
+    for (const EndDot& e : dots) {
+      if (Cell* c = e.dot.Get()) {
+        c->StartEndingAnimation([this, e, arrived] {
+          ++*arrived;
+          StartEndAnchorAnimation(e);
+        });
+      } else {
+        ++*arrived;
       }
-      StartEndAnchorAnimation(endDots);
     }
-    co_await WaitForSeconds{0.8f};
+    const size_t* count = arrived.get(), all = dots.size();
+    co_await WaitUntil{[count, all] { return *count >= all; }};
+    co_await WaitForSeconds{kTaking};
     FillEmptyCells({}, true, -1, nullptr);
-    co_await WaitForSeconds{0.7f};
+    co_await WaitForSeconds{kRefill};
   }
   co_await NextFrame{};
   if (onComplete) onComplete();
 }
 
-void Board::StartEndAnchorAnimation(std::vector<CellRef>& anchorDots) {
-  if (anchorDots.empty()) return;
-  const CellRef first = anchorDots.front();
-  anchorDots.erase(anchorDots.begin());
-  Cell* cell = first.Get();
-  if (!cell) return;
-  const std::vector<CellRef> neighbours = FindNearestDots(*cell);
-  cell->EndDotPointAnim(neighbours, true);
-  // Emptied at once, so the next refill fills them while they play.
-  for (const CellRef& ref : neighbours) _cells(ref->GetYMapPos(), ref->GetXMapPos()) = {};
+void Board::StartEndAnchorAnimation(const EndDot& endDot) {
+  Cell* cell = endDot.dot.Get();
+  if (!cell || GameState == GameStates::FinishLevel) return;
+  cell->EndDotPointAnim(endDot.neighbours, true);
+  // Emptied at once, so the refill fills them while they play.
+  for (const CellRef& ref : endDot.neighbours)
+    if (ref) _cells(ref->GetYMapPos(), ref->GetXMapPos()) = {};
   _cells(cell->GetYMapPos(), cell->GetXMapPos()) = {};
 }
 

@@ -9,6 +9,7 @@
 #include "board/PathMatrixCalculator.h"
 #include "paint/PaintComponent.h"
 #include "engine/Tweens.h"
+#include "engine/WorldClip.h"
 #include "flow/GameEntryPoint.h"
 #include "flow/LoseType.h"
 
@@ -135,6 +136,9 @@ void Board::TryToFillCell(CellColumn& column, int cellNumber, std::vector<MovePa
   const float pitch = _offset * 2;
   const Vec3 above{p.RealPosition.x, _yBot + pitch * float(_boardHeight + _newCellsCount), p.RealPosition.z};
   Cell& cell = _cellSpawner->GetCell(*_cellsAnchor, above, _offset);
+  // It falls in over the picture: shown only below the board's top edge.
+  cell.GetNode().AddComponent<WorldClip>(_yBot + pitch * float(_boardHeight - 1) + _offset);
+  _entering.push_back(&cell);
   cell.Initialization(color, p.YPos, p.XPos);
   if (isAnchor) {
     cell.SetAnchor();
@@ -199,6 +203,10 @@ void Board::UpdateTeleportMoves(const PathCell& pathCell, const PathCell&, std::
 }
 
 void Board::RefillEnd(std::function<void()> callBack) {
+  // Landed: a dot flies up to the picture unclipped.
+  for (const CellRef& ref : _entering)
+    if (Cell* c = ref.Get()) c->GetNode().RemoveComponent<WorldClip>();
+  _entering.clear();
   if (GameState == GameStates::FinishLevel) return;  // the level was torn down meanwhile
   // Anchors collected refill again and come back here: the fire of this
   // move spreads only at the first end.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "board/Board.h"
 #include "board/CellArt.h"
@@ -40,6 +41,8 @@ PointsCalculator& PointsCalculator::Create(Node& parent, Board& board, const Cel
 
 void PointsCalculator::Clear() {
   _routines.StopAll();
+  _skipAsked = false;
+  _endLevel = {};
   _pointValue = 0;
   UpdateText();
   Tweens::Kill(pointsValueText->GetNode());
@@ -65,34 +68,64 @@ void PointsCalculator::UpdateText() {
 }
 
 void PointsCalculator::EndLevelPointCalculating(int remainingMoves, std::function<void()> endLevel) {
-  _routines.Start(EndLevelAnimation(remainingMoves, std::move(endLevel)));
-}
-
-Routine PointsCalculator::EndLevelAnimation(int remainingMoves, std::function<void()> endLevel) {
+  remainingMoves = std::max(remainingMoves, 0);
   if (_pointValue < 450) {
     const int r = Random::Range(-10, 11);
     _pointValue += std::clamp(450 - _pointValue + r, 0, 450);
     UpdateText();
   }
+  std::vector<Board::EndDot> endDots = _board->PickEndDots(std::min(remainingMoves, kEndDots));
+  _finalPoints = _pointValue + 100 * remainingMoves;
+  for (const Board::EndDot& e : endDots) _finalPoints += e.Points();
+  _endLevel = std::move(endLevel);
+  if (_skipAsked) Finish();
+  else _routines.Start(EndLevelAnimation(remainingMoves, std::move(endDots)));
+}
+
+void PointsCalculator::SkipEndLevel() {
+  if (!IsCounting()) {
+    _skipAsked = true;
+    return;
+  }
+  _routines.StopAll();
+  Finish();
+}
+
+Routine PointsCalculator::EndLevelAnimation(int remainingMoves, std::vector<Board::EndDot> endDots) {
   co_await WaitForSeconds{0.2f};
-  const int first = remainingMoves > 5 ? remainingMoves - 5 : 0;
-  const int second = remainingMoves > 5 ? 5 : std::max(remainingMoves, 0);
-  for (int i = 1; i <= first; ++i) {
-    moveInfoPanel->ChangeMoveValue(remainingMoves - i);
-    AddPoints(100);
-    co_await WaitForSeconds{0.1f};
+  const int second = std::min(remainingMoves, kEndDots);
+  int shown = remainingMoves;
+  auto count = [&](int moves) {
+    shown -= moves;
+    moveInfoPanel->ChangeMoveValue(shown);
+    AddPoints(100 * moves);
+  };
+  if (const int rest = shown - second - kCountedSteps; rest > 0) {
+    count(rest);
+    co_await WaitForSeconds{kCountStep};
+  }
+  while (shown > second) {
+    count(1);
+    co_await WaitForSeconds{kCountStep};
   }
   _endDotsDone = false;
-  _board->EndLevelDotsRelease(second, [this] { _endDotsDone = true; });
+  _board->EndLevelDotsRelease(std::move(endDots), [this] { _endDotsDone = true; });
   co_await WaitForSeconds{0.3f};
-  for (int i = 1; i <= second; ++i) {
-    moveInfoPanel->ChangeMoveValue(remainingMoves - first - i);
-    AddPoints(100);
+  while (shown > 0) {
+    count(1);
     co_await WaitForSeconds{0.1f};
   }
   co_await WaitUntil{[this] { return _endDotsDone; }};
+  Finish();
+}
+
+void PointsCalculator::Finish() {
+  // What still flies of the show would score again once the board goes.
+  _board->Clear();
+  _pointValue = _finalPoints;
+  UpdateText();
   CalculateAndSetStarsInfo();
-  if (endLevel) endLevel();
+  if (std::function<void()> endLevel = std::exchange(_endLevel, {})) endLevel();
 }
 
 void PointsCalculator::CalculateAndSetStarsInfo() {

@@ -14,6 +14,7 @@
 #include "engine/SoftwareCompositor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/WorldClip.h"
 #include "engine/ui/RectMask.h"
 
 namespace hl {
@@ -143,17 +144,23 @@ bool SoftwarePixels(SDL_Renderer* renderer, PixelBuffer& out) {
   return true;
 }
 
-void CollectWorld(Node& node, std::vector<Renderer*>& world, std::vector<ui::Canvas*>& canvases) {
+struct WorldRenderer {
+  Renderer* r;
+  const WorldClip* clip;  // the nearest one above it, if any
+};
+
+void CollectWorld(Node& node, std::vector<WorldRenderer>& world, std::vector<ui::Canvas*>& canvases, const WorldClip* clip) {
   if (!node.IsActiveSelf()) return;
   for (auto& c : node.GetComponents()) {
     if (auto* canvas = dynamic_cast<ui::Canvas*>(c.get())) {
       canvases.push_back(canvas);
       return;  // its tree is drawn by the UI pass
     }
+    if (auto* own = dynamic_cast<const WorldClip*>(c.get())) clip = own;
   }
   for (auto& c : node.GetComponents())
-    if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->IsEnabled()) world.push_back(r);
-  for (auto& child : node.GetChildren()) CollectWorld(*child, world, canvases);
+    if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->IsEnabled()) world.push_back({r, clip});
+  for (auto& child : node.GetChildren()) CollectWorld(*child, world, canvases, clip);
 }
 
 void SubmitUi(Node& node, DrawList& out, const ViewTransform& view, int height) {
@@ -185,22 +192,24 @@ void RenderSystem::Collect(Node& root, const Camera* camera, int width, int heig
   // Kept from frame to frame, so a frame allocates nothing once they have grown.
   struct Item {
     Renderer* r;
+    const WorldClip* clip;
     int queue, order;
     float z;
     size_t seen;  // scene order breaks ties, so equal sprites keep a stable order
   };
-  static std::vector<Renderer*> world;
+  static std::vector<WorldRenderer> world;
   static std::vector<ui::Canvas*> canvases;
   static std::vector<Item> items;
   world.clear();
   canvases.clear();
   items.clear();
-  CollectWorld(root, world, canvases);
+  CollectWorld(root, world, canvases, nullptr);
   if (camera) {
-    for (Renderer* r : world)
-      if (r->GetNode().IsActiveInHierarchy()) {
-        const float z = r->GetNode().GetWorldPosition().z;
-        items.push_back({r, r->GetRenderQueue(), r->GetSortingOrder(), std::isnan(z) ? 0 : z, items.size()});  // NaN would break the sort
+    for (const WorldRenderer& w : world)
+      if (w.r->GetNode().IsActiveInHierarchy()) {
+        const float z = w.r->GetNode().GetWorldPosition().z;
+        items.push_back({w.r, w.clip, w.r->GetRenderQueue(), w.r->GetSortingOrder(), std::isnan(z) ? 0 : z,
+                         items.size()});  // NaN would break the sort
       }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
       if (a.queue != b.queue) return a.queue < b.queue;
@@ -209,7 +218,20 @@ void RenderSystem::Collect(Node& root, const Camera* camera, int width, int heig
       return a.seen < b.seen;
     });
     const ViewTransform view = WorldView(*camera, width, height);
-    for (const Item& it : items) it.r->Submit(out, view);
+    // Neighbours under one clip share it, so their draws still batch.
+    const WorldClip* clip = nullptr;
+    for (const Item& it : items) {
+      if (it.clip != clip) {
+        if (clip) out.PopClip();
+        clip = it.clip;
+        if (clip) {
+          const int top = std::clamp(int(std::floor(view.Apply({0, clip->GetTop(), 0}).y)), 0, height);
+          out.PushClip({0, top, width, height - top});
+        }
+      }
+      it.r->Submit(out, view);
+    }
+    if (clip) out.PopClip();
   }
   // Stable: canvases of one sorting order draw in scene order.
   std::stable_sort(canvases.begin(), canvases.end(),

@@ -348,6 +348,7 @@ void GameEntryPoint::WinGame() {
   SaveGameProgress();
   ClearResume();  // after the progress: a crash between the two finds the win in it
   EventManager::Instanse->GetGameEvents().SendFinishEvent("win");
+  GUIIniter::Instance->GetWinView().SetPictureFinished(lastStep);
   GUIIniter::Instance->OpenWinView();
   _board.GetBoardInputSystem().ActiveGameInputSystem(false);
 }

@@ -45,6 +45,7 @@ constexpr int kBrushSize = 128;
 constexpr float kCompleteSeconds = 1;    // a stamp grows to full size in this time
 constexpr float kSpreadSeconds = 0.5f;   // the points of one dot start within this time
 constexpr float kSettleSeconds = 0.1f;   // the picture settles on screen before and after a shot
+constexpr float kHurry = 10;             // how much faster the stamps grow once the player taps to go on
 
 // The outline of the line art's opaque pixels at scale 1, around its pivot.
 Rect OutlineBounds(const Sprite& sprite) {
@@ -142,6 +143,8 @@ void PaintComponent::Initialization(LevelDataPPtr levelDataP, Board& board) {
   _board = &board;
   _levelDataP = std::move(levelDataP);
   _sharedCount = _flyingCoint = _fullCount = _fullFlyingCount = 0;
+  _hurry = false;
+  _views->ShowLevelComplete(false);
   if (!_levelDataP) return;
   const LevelDataP& level = *_levelDataP;
   _moves = level.GetMoves();
@@ -293,6 +296,7 @@ std::vector<Vec3> PaintComponent::HandOut(PaintLevelData& record, int needVAlue,
   record.PositionsDatas.erase(record.PositionsDatas.begin(), record.PositionsDatas.begin() + std::ptrdiff_t(n));
   record.Delivered += int(n);
   _sharedCount += int(n);
+  if (n > 0 && LevelComplete() && !_completeWithoutWinView) _views->ShowLevelComplete(true);
   return result;
 }
 
@@ -583,7 +587,7 @@ Routine PaintComponent::SmoothPainting(std::vector<Vec3> positons, int index, bo
     const bool lastPoint = last && i == n - 1;
     if (lastPoint) ++Record(index)->LastPointsGrowing;
     _routines.Start(PaintPoint(record->paintObject, record->Color, p, record->Radius, lastPoint, record->_brushinfo, index));
-    co_await WaitForSeconds{kSpreadSeconds / float(n)};
+    if (!_hurry) co_await WaitForSeconds{kSpreadSeconds / float(n)};
   }
 }
 
@@ -596,7 +600,7 @@ Routine PaintComponent::PaintPoint(NodeRef part, Color color, Vec3 position, flo
   float t = 0, size = 0;
   long repainted = -1;
   while (size < r) {
-    t += Time::DeltaTime();
+    t += Time::DeltaTime() * (_hurry ? kHurry : 1);
     size = r * std::clamp(t / kCompleteSeconds, 0.0f, 1.0f);
     const long tick = long(std::floor(t * kRepaintsPerSecond + phase));
     if (tick != repainted || size >= r) {
@@ -686,11 +690,17 @@ void PaintComponent::StopInput() {
 
 Routine PaintComponent::ScreenLevel() {
   const int group = GroupId();
+  _views->ShowLevelComplete(true);
   if (_board) _board->GameState = Board::GameStates::PlayFinishAnimation;
   StopInput();
   co_await WaitForSeconds{kSettleSeconds};
-  if (_flow->IsNormalStart() && ScreenComponent::Instance)
-    ScreenComponent::Instance->SetScreen("LevelScreen" + std::to_string(group), *_leftBotAnchor, *_rightTopAnchor, group, true);
+  // Stored only in regular play; the win view shows it either way.
+  if (ScreenComponent* screens = ScreenComponent::Instance) {
+    if (_flow->IsNormalStart())
+      screens->SetScreen("LevelScreen" + std::to_string(group), *_leftBotAnchor, *_rightTopAnchor, group, true);
+    else
+      screens->Shoot(*_leftBotAnchor, *_rightTopAnchor);
+  }
   co_await WaitForSeconds{kSettleSeconds};
   // The picture's two lower corners.
   const Vec3 leftBot = _leftBotAnchor->GetWorldPosition(), rightTop = _rightTopAnchor->GetWorldPosition();
@@ -733,8 +743,15 @@ Routine PaintComponent::ScreeninigTutorialStage() {
 }
 
 void PaintComponent::Update() {
-  if (Input::GetKeyDown('n') && _levelDataP && _board && _board->GameState == Board::GameStates::Gameplay)
-    _routines.Start(ScreenLevel());
+  if (!_levelDataP || !_board) return;
+  if (Input::GetKeyDown('n') && _board->GameState == Board::GameStates::Gameplay) _routines.Start(ScreenLevel());
+  // Once the picture is done, a tap anywhere goes on to the win view.
+  const Board::GameStates state = _board->GameState;
+  const bool done = state == Board::GameStates::PlayFinishAnimation || (state == Board::GameStates::Gameplay && LevelComplete());
+  if (Input::GetPointerDown() && done && !_completeWithoutWinView) {
+    _hurry = true;
+    _flow->SkipEndLevelPoints();
+  }
 }
 
 }  // namespace hl

@@ -129,7 +129,8 @@ class PaintComponent : public Component {
   Event<> OnDotLanded;   // a dot, a drop or a shard reached the picture and paints
   Event<> OnPartFilled;  // the last target of a part was painted: it fills whole
 
-  // The developer key N wins the level.
+  // The developer key N wins the level; once the picture is done, a tap
+  // anywhere goes on to the win view.
   bool WantsUpdate() const override { return true; }
   void Update() override;
 
@@ -214,6 +215,7 @@ class PaintComponent : public Component {
   std::vector<NodeRef> _picturesGO;
   Board* _board = nullptr;
   bool _completeWithoutWinView = false;
+  bool _hurry = false;  // the player tapped to go on: the last stamps grow at once
   int _orderSprite = 0;
   unsigned _stampPhase = 0;  // spreads the growing stamps over the frames
   RoutineRunner _routines;

@@ -27,6 +27,8 @@ class PictureViews {
   virtual void ChangeMOveInfo(int /*value*/) {}
   virtual void ShakeMoveInfo() {}
   virtual void SetActiveSkipButton(bool /*value*/) {}
+  // "Level complete!" over the level screen, from the moment the last goal fills.
+  virtual void ShowLevelComplete(bool /*value*/) {}
   virtual void OpenLevelView() {}
 
   // The goal introduction: the picture it shows (a screenshot when `screen`),
@@ -57,6 +59,8 @@ class PictureFlow {
   virtual void EndLevelPointCalculating(int /*remainingMoves*/, std::function<void()> endLevel) {
     if (endLevel) endLevel();
   }
+  // The player tapped once the picture was done: the win count ends at once.
+  virtual void SkipEndLevelPoints() {}
 };
 
 }  // namespace hl

@@ -70,6 +70,12 @@ TexturePtr ScreenComponent::Resize(const Texture& texture2D, int targetX, int ta
 }
 
 void ScreenComponent::SetScreen(const std::string& name, const Node& leftBot, const Node& rightTop, int id, bool) {
+  Capture(name, leftBot, rightTop, id);
+}
+
+void ScreenComponent::Shoot(const Node& leftBot, const Node& rightTop) { Capture({}, leftBot, rightTop, -1); }
+
+void ScreenComponent::Capture(const std::string& name, const Node& leftBot, const Node& rightTop, int id) {
   const Camera* camera = Camera::Main();
   if (!camera) {
     HL_LOG(Warning, "no camera to shoot " << name);
@@ -90,6 +96,8 @@ void ScreenComponent::Keep(const std::string& name, const TexturePtr& shot, int 
     HL_LOG(Warning, name << ": the picture is not on the screen, no shot taken");
     return;
   }
+  _lastShot = MakeSprite(shot, {0.5f, 0.5f}, 100, name.empty() ? "LastShot" : name);
+  if (name.empty()) return;
   // A rectangle partly off the screen comes back cut to it; what was read is what is stored.
   const int w = shot->Width() / 2, h = shot->Height() / 2;
   const std::vector<uint8_t> png = w > 0 && h > 0 ? Png::Encode(*Resize(*shot, w, h)) : std::vector<uint8_t>{};
@@ -102,7 +110,7 @@ void ScreenComponent::Keep(const std::string& name, const TexturePtr& shot, int 
     prefs.SetInt(KeyW(name), w);
     prefs.SetInt(KeyH(name), h);
   }
-  if (id != -1) _screenBuffer->AddSprite(id, MakeSprite(shot, {0.5f, 0.5f}, 100, name));
+  if (id != -1) _screenBuffer->AddSprite(id, _lastShot);
 }
 
 }  // namespace hl

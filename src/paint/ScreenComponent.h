@@ -33,6 +33,10 @@ class ScreenComponent : public Component {
   // stores it under name; caches it under id unless id is -1. hideUI has no
   // effect.
   void SetScreen(const std::string& name, const Node& leftBot, const Node& rightTop, int id, bool hideUI);
+  // Shoots the same way for this run only: nothing is stored or cached.
+  void Shoot(const Node& leftBot, const Node& rightTop);
+  // The last shot taken, at full size: the picture just finished.
+  const SpritePtr& GetLastShot() const { return _lastShot; }
   // A stored shot, nullptr when there is none.
   SpritePtr GetSprite(const std::string& name) const;
   // At the end of the frame image shows the stored shot, or saveSprite.
@@ -49,10 +53,13 @@ class ScreenComponent : public Component {
   static bool IsStored(std::string_view name);
 
  private:
+  // An empty name stores nothing.
+  void Capture(const std::string& name, const Node& leftBot, const Node& rightTop, int id);
   void Keep(const std::string& name, const TexturePtr& shot, int xLeft, int yBot, int id);
   Routine ShowScreen(std::string bytes, NodeRef image, SpritePtr saveSprite);
 
   ScreenBuffer* _screenBuffer = nullptr;
+  SpritePtr _lastShot;
   RoutineRunner _routines;
 };
 

@@ -78,6 +78,15 @@ LevelView& LevelView::Create(Node& parent, const MarkerLayout& markers, MoveInfo
   view._botTutorText = &Label(Box(safe, "BotTutor", {0.5f, 0}, {0.5f, 0}, {0, 40}, {980, 170}), "", kBody, kInk);
   view._botTutorText->SetWrap(true);
 
+  // Under the seam, over the board: the picture stays whole, also in its shot.
+  view._levelComplete = &Box(safe, "LevelComplete", {0.5f, 0.5f}, {0.5f, 1}, {0, view._seam - 16}, {760, 200});
+  Card(*view._levelComplete, kGreen);
+  Label(Box(*view._levelComplete, "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -72}, {720, 100}), "Level complete!", kTitle,
+        Color::White());
+  Label(Box(*view._levelComplete, "Hint", {0.5f, 0}, {0.5f, 0.5f}, {0, 42}, {720, 60}), "Tap to go on", kSmall,
+        Color::White());
+  view._levelComplete->SetActive(false);
+
   view._restartButton->AddListener([&view] { view.Restart(); });
   view._backButton->AddListener([&view] { view.Back(); });
   view._skipButton->AddListener([&view] { view.Skip(); });
@@ -137,6 +146,13 @@ void LevelView::SetActiveUIElemrnts(bool value) {
 }
 
 void LevelView::SetActiveSkipButton(bool value) { _skipButton->GetNode().SetActive(value); }
+
+void LevelView::SetLevelComplete(bool value) {
+  _levelComplete->SetActive(value);
+  _moveInfoPanel->SetBonus(value);
+}
+
+bool LevelView::IsLevelCompleteShown() const { return _levelComplete->IsActiveSelf(); }
 
 void LevelView::InitializationColorInfoPanel(int countInfoPanels, const std::vector<Color>& colors,
                                              const std::vector<int>& counts, const std::vector<ColorType>& colorTypes) {

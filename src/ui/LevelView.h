@@ -58,6 +58,10 @@ class LevelView : public BaseView {
   // The play elements together: restart, goals, moves, level label, points, boosts.
   void SetActiveUIElemrnts(bool value);
   void SetActiveSkipButton(bool value);
+  // "Level complete!" on the seam of picture and board, and the move counter
+  // out of its warning colours, from the last goal met to the win view.
+  void SetLevelComplete(bool value);
+  bool IsLevelCompleteShown() const;
 
   void InitializationColorInfoPanel(int countInfoPanels, const std::vector<Color>& colors, const std::vector<int>& counts,
                                     const std::vector<ColorType>& colorTypes);
@@ -93,6 +97,7 @@ class LevelView : public BaseView {
   std::optional<float> _topTutorScreenY;
   bool _playRowShown = true;
   ui::Text* _botTutorText = nullptr;
+  Node* _levelComplete = nullptr;
 };
 
 }  // namespace hl

@@ -32,9 +32,10 @@ MoveInfoPanel& MoveInfoPanel::Create(Node& parent, Vec2 anchor, Vec2 pos, Settin
 }
 
 void MoveInfoPanel::ChangeMoveValue(int value) {
+  _value = value;
   _moveValueText->SetText(std::to_string(value));
   Color c = _normanColor;
-  if (value <= _thresholdChangeColor) {
+  if (value <= _thresholdChangeColor && !_bonus) {
     const float t = _thresholdChangeColor > 0 ? std::clamp(float(value) / float(_thresholdChangeColor), 0.0f, 1.0f) : 0;
     c = Color::Lerp(_endColor, _startColor, t);
   }
@@ -43,6 +44,11 @@ void MoveInfoPanel::ChangeMoveValue(int value) {
   if (value == _shownMoves) return;
   _shownMoves = value;
   OnMovesChanged.Invoke(value);
+}
+
+void MoveInfoPanel::SetBonus(bool value) {
+  _bonus = value;
+  ChangeMoveValue(_value);
 }
 
 void MoveInfoPanel::Shake() {

@@ -31,6 +31,9 @@ class MoveInfoPanel : public Component {
   static MoveInfoPanel& Create(Node& parent, Vec2 anchor, Vec2 pos, Settings settings = {});
 
   void ChangeMoveValue(int value);
+  // While the win count turns the moves left into points, the counter keeps
+  // its ordinary colour: running out is no danger then.
+  void SetBonus(bool value);
   // A short sideways shake of the card.
   void Shake();
   // Shows or hides the number only.
@@ -47,6 +50,8 @@ class MoveInfoPanel : public Component {
   ui::Text* _moveText;
   int _thresholdChangeColor;
   Color _startColor, _endColor, _normanColor;
+  bool _bonus = false;
+  int _value = 0;
 };
 
 }  // namespace hl

@@ -173,19 +173,22 @@ Routine TaskView::HHH() {
 }
 
 void TaskView::HideAnimation() {
-  const float fade = _settings.bgHideTime, fly = _settings.pictureFlyTime;
+  // In order: the texts go first, then the card and the screen behind it,
+  // so no faint text is left standing over the board.
+  const float fade = _settings.bgHideTime, fly = _settings.pictureFlyTime, texts = fade * kTextShare;
   _hide.Kill();
   _hide = Tweens::NewSequence();
   _hide.SetTarget(GetNode());
-  for (ui::Graphic* g : std::initializer_list<ui::Graphic*>{_bgImg, _bgLevelBgPicture, _bgTaskPicture, _goalText, _countMovesUnder})
-    _hide.Insert(0, Fade(*g, 0, fade));
+  for (ui::Graphic* g : std::initializer_list<ui::Graphic*>{_goalText, _countMovesUnder}) _hide.Insert(0, Fade(*g, 0, texts));
+  for (ui::Graphic* g : std::initializer_list<ui::Graphic*>{_bgImg, _bgLevelBgPicture, _bgTaskPicture})
+    _hide.Insert(texts, Fade(*g, 0, fade - texts));
   Node& countMoves = _countMoves->GetNode();
   Vec3 countTo = _endCountMoveTextPos;
   countTo.z = countMoves.GetWorldPosition().z;
   _hide.Insert(0, Tint(*_countMoves, _endColorCountMoves, fade));
   _hide.Insert(0, Tweens::Move(countMoves, countTo, fade));
   _hide.Insert(0, Tweens::Scale(countMoves, _endCountMoveScale, fade));
-  _hide.Insert(0, Tint(*_levelNumbers, _endColorLevelNumText, fade));
+  _hide.Insert(0, Tint(*_levelNumbers, _endColorLevelNumText, texts));
   Node& picture = _levelPicture->GetNode();
   Vec3 pictureTo = _endPicturePos;
   pictureTo.z = picture.GetWorldPosition().z;

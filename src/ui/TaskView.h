@@ -62,6 +62,11 @@ class TaskView : public BaseView {
   const ui::Text& GetCountMovesText() const { return *_countMoves; }
   const ui::Text& GetCountMovesUnderText() const { return *_countMovesUnder; }
   const ui::Text& GetLevelNumbersText() const { return *_levelNumbers; }
+  const ui::Text& GetGoalText() const { return *_goalText; }
+  // The screen behind the card: while it is opaque the board does not show.
+  const ui::Image& GetBackground() const { return *_bgImg; }
+  // The share of the fade in which the texts go, before the card fades.
+  static constexpr float kTextShare = 0.4f;
   Node& GetLevelPicture() const;
 
  protected:

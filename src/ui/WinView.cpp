@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/Routines.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "flow/GameEntryPoint.h"
 #include "services/AdManager.h"
 #include "services/AdPlacement.h"
+#include "paint/ScreenComponent.h"
 #include "ui/GUIIniter.h"
 #include "ui/SafeArea.h"
 #include "ui/UiArt.h"
@@ -28,14 +30,17 @@ WinView& WinView::Create(Node& parent) {
   safe.AddComponent<SafeArea>();
   const UiArt& art = UiArt::Get();
 
-  Node& card = Box(safe, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {920, 1160});
+  Node& card = Box(safe, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {920, 1560});
   Card(card, kCard);
-  view._levelNumberText = &Label(Box(card, "LevelNumber", {0.5f, 1}, {0.5f, 0.5f}, {0, -105}, {800, 120}), "LVL", 88, kInk);
+  view._levelNumberText = &Label(Box(card, "LevelNumber", {0.5f, 1}, {0.5f, 0.5f}, {0, -95}, {800, 110}), "Level", 80, kInk);
+  Node& frame = Box(card, "PictureFrame", {0.5f, 1}, {0.5f, 1}, {0, -170}, {800, 520});
+  Card(frame, kPaper, 28);
+  view._picture = &Icon(Fill(frame, "Picture", 22), nullptr);
 
   // Three stars on grey slots; the middle one larger and higher.
   const struct {
     float x, y, size, turn;
-  } stars[] = {{-250, -370, 210, 14}, {0, -310, 280, 0}, {250, -370, 210, -14}};
+  } stars[] = {{-250, -880, 190, 14}, {0, -830, 250, 0}, {250, -880, 190, -14}};
   for (const auto& s : stars) {
     Node& slot = Box(card, "StarSlot", {0.5f, 1}, {0.5f, 0.5f}, {s.x, s.y}, {s.size, s.size});
     slot.SetLocalEuler({0, 0, s.turn});
@@ -44,30 +49,69 @@ WinView& WinView::Create(Node& parent) {
     Icon(star, art.Star, kGold);
     view.winStars.push_back(&star.AddComponent<WinStar>());
   }
-  Label(Box(card, "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -540}, {800, 80}), "Level complete!", kBody, kInkSoft);
-
-  view._pointsValueText = &Label(Box(card, "PointsValue", {0.5f, 1}, {0.5f, 0.5f}, {0, -650}, {700, 120}), "0", 104, kCoral);
-  Node& track = Box(card, "Progress", {0.5f, 1}, {0.5f, 0.5f}, {0, -770}, {UiArt::kBarW, UiArt::kBarH});
+  Label(Box(card, "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -1030}, {800, 70}), "Level complete!", kBody, kInkSoft);
+  Label(Box(card, "PointsCaption", {0.5f, 1}, {0.5f, 0.5f}, {0, -1095}, {800, 60}), "Points", kSmall, kInkSoft);
+  view._pointsValueText = &Label(Box(card, "PointsValue", {0.5f, 1}, {0.5f, 0.5f}, {0, -1170}, {700, 110}), "0", 96, kCoral);
+  Node& track = Box(card, "Progress", {0.5f, 1}, {0.5f, 0.5f}, {0, -1265}, {UiArt::kBarW, UiArt::kBarH});
   Icon(track, art.Bar, kTrack);
   view._progressImage = &Icon(Fill(track, "Fill"), art.Bar, kGold);
   view._progressImage->SetType(ui::Image::Type::Filled);
   view._progressImage->SetFillAmount(0);
 
-  view._homeButton = &MakeButton(card, "Home", {0.5f, 0}, {-300, 150}, {150, 150}, kSky, art.Home);
-  view._completeButton = &MakeButton(card, "Next", {0.5f, 0}, {0, 150}, {360, 150}, kGreen, art.Next, "Next", 0.5f);
-  view._restartButton = &MakeButton(card, "Restart", {0.5f, 0}, {300, 150}, {150, 150}, kSky, art.Restart);
+  view._homeButton = &MakeButton(card, "Home", {0.5f, 0}, {-300, 130}, {150, 150}, kSky, art.Home);
+  view._completeButton = &MakeButton(card, "Next", {0.5f, 0}, {0, 130}, {360, 150}, kGreen, art.Next, "Next", 0.5f);
+  view._restartButton = &MakeButton(card, "Restart", {0.5f, 0}, {300, 130}, {150, 150}, kSky, art.Restart);
   view._completeButton->AddListener([&view] { view.CompleteClick(); });
   view._homeButton->AddListener([&view] { view.HomeClick(); });
   view._restartButton->AddListener([&view] { view.RestartClick(); });
   for (WinStar* star : view.winStars) star->ResetStar();
+
+  // The finished picture, full-screen over the card; a tap anywhere ends it.
+  Node& showcase = Fill(root, "Showcase");
+  showcase.AddComponent<ui::Image>().SetColor(kPaper);
+  view._showcasePicture = &Icon(Box(showcase, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {1040, 1040}), nullptr);
+  Label(Box(showcase, "Caption", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -560}, {1000, 120}), "Picture complete!", kTitle, kInk);
+  Label(Box(showcase, "Hint", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -660}, {1000, 70}), "Tap to go on", kSmall, kInkSoft);
+  view._showcase = &showcase.AddComponent<ui::Button>();
+  view._showcase->AddListener([&view] { view.EndShowcase(); });
+  showcase.SetActive(false);
   root.SetActive(false);
   return view;
 }
 
+bool WinView::IsShowingWholePicture() const { return _showcase->GetNode().IsActiveSelf(); }
+
 void WinView::InitializeWinView() {
   _pointsValueText->SetText("0");
   _progressImage->SetFillAmount(0);
-  _levelNumberText->SetText("LVL " + std::to_string(LevelNum));
+  _levelNumberText->SetText("Level " + std::to_string(LevelNum));
+  const SpritePtr shot = ScreenComponent::Instance ? ScreenComponent::Instance->GetLastShot() : nullptr;
+  _picture->SetSprite(shot);
+  _picture->SetEnabled(shot != nullptr);
+  for (WinStar* star : winStars) star->ResetStar();
+  if (std::exchange(_pictureFinished, false) && shot) {
+    _showcasePicture->SetSprite(shot);
+    _showcase->GetNode().SetActive(true);
+    _routines.Start(Showcase());
+    return;
+  }
+  StartCount();
+}
+
+Routine WinView::Showcase() {
+  co_await WaitForSeconds{kShowcaseSeconds};
+  _showcase->GetNode().SetActive(false);
+  StartCount();
+}
+
+void WinView::EndShowcase() {
+  if (!IsShowingWholePicture()) return;
+  _routines.StopAll();  // the showcase's own wait
+  _showcase->GetNode().SetActive(false);
+  StartCount();
+}
+
+void WinView::StartCount() {
   _routines.Start(WinViewAnimations());
   ShowStars();
 }
@@ -99,6 +143,7 @@ Routine WinView::ShowStarsSmooth() {
 
 void WinView::ResetView() {
   _routines.StopAll();
+  _showcase->GetNode().SetActive(false);
   _progressImage->SetFillAmount(0);
   for (WinStar* star : winStars) star->ResetStar();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The win screen: the level, the points counting up while a bar fills, one
-// to three stars popping in, and next, restart and home.
+// The win screen: the level, the picture just painted, the points counting
+// up while a bar fills, one to three stars popping in, and next, restart and
+// home. A level that finished its whole picture first shows the picture
+// full-screen for a moment (a tap ends it sooner).
 #include <functional>
 #include <vector>
 
@@ -22,6 +24,7 @@ class WinView : public BaseView {
  public:
   static constexpr int kCountSteps = 100;
   static constexpr float kCountStep = 0.01f, kStarGap = 0.3f;
+  static constexpr float kShowcaseSeconds = 2.5f;
 
   std::function<void()> OnCompleteClick;
   std::function<void()> OnRestartClick;
@@ -36,6 +39,10 @@ class WinView : public BaseView {
   void SetStarsCount(int stars) { StarsCount = stars; }
   int GetLevelNum() const { return LevelNum; }
   void SetLevelNum(int levelNum) { LevelNum = levelNum; }
+  // The next opening starts with the whole picture full-screen.
+  void SetPictureFinished(bool value) { _pictureFinished = value; }
+  bool IsShowingWholePicture() const;
+  void EndShowcase();
 
   void InitializeWinView();
   void ResetView();
@@ -47,6 +54,8 @@ class WinView : public BaseView {
   const ui::Image& GetProgressImage() const { return *_progressImage; }
   const ui::Text& GetPointsValueText() const { return *_pointsValueText; }
   const ui::Text& GetLevelNumberText() const { return *_levelNumberText; }
+  const ui::Image& GetPicture() const { return *_picture; }
+  ui::Button& GetShowcase() const { return *_showcase; }
   ui::Button& GetCompleteButton() const { return *_completeButton; }
   ui::Button& GetHomeButton() const { return *_homeButton; }
   ui::Button& GetRestartButton() const { return *_restartButton; }
@@ -56,6 +65,8 @@ class WinView : public BaseView {
   void Closed() override { ResetView(); }
 
  private:
+  Routine Showcase();
+  void StartCount();
   Routine WinViewAnimations();
   void ShowStars();
   Routine ShowStarsSmooth();
@@ -66,6 +77,10 @@ class WinView : public BaseView {
   ui::Image* _progressImage = nullptr;
   ui::Text* _pointsValueText = nullptr;
   ui::Text* _levelNumberText = nullptr;
+  ui::Image* _picture = nullptr;
+  ui::Button* _showcase = nullptr;
+  ui::Image* _showcasePicture = nullptr;
+  bool _pictureFinished = false;
   std::vector<WinStar*> winStars;
   int Points = 0;
   int StarsCount = 0;

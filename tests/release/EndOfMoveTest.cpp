@@ -1,8 +1,10 @@
 #include <set>
 
 #include "ReleaseFixture.h"
+#include "engine/Random.h"
 #include "engine/ui/Text.h"
 #include "ui/MoveInfoPanel.h"
+#include "ui/UiStyle.h"
 
 using namespace hl;
 using namespace hl::test;
@@ -98,13 +100,17 @@ struct WinRun {
   int mostEndDots = 0;
   int points = 0;
   int stars = 0;
+  bool completeShownAtOnce = false;  // "Level complete!" on the frame the last goal filled
+  bool warned = false;               // the counter took a warning colour during the count
+  float seconds = 0;                 // from the picture's end to the win
 };
 }  // namespace
 
 class WinCount : public ReleaseFixture {
  protected:
-  // Wins a level with `left` moves to spare, starting the count at `before` points.
-  WinRun Win(int left, int before) {
+  // Wins a level with `left` moves to spare, starting the count at `before`
+  // points; a tap `tapAfter` seconds into the count, when given.
+  WinRun Win(int left, int before, float tapAfter = -1) {
     Play({"R R G B G",
           "G B Y P Y",
           "B Y P G P",
@@ -112,11 +118,18 @@ class WinCount : public ReleaseFixture {
           "P G B P G"}, left + 1, {{'R', 1}, {'G', 0}, {'B', 0}, {'Y', 0}, {'P', 0}, {'A', 0}});
     points->AddPoints(before - 2);
     Swipe({{0, 4}, {1, 4}});  // red has one target: one flies, the picture is done once it is painted
-    const ui::Text& counter = levelView->GetMoveInfoPanel().GetMoveValueText();
     WinRun run;
+    run.completeShownAtOnce = levelView->IsLevelCompleteShown();
+    const ui::Text& counter = levelView->GetMoveInfoPanel().GetMoveValueText();
     for (int i = 0; i < 60 * 30 && !Won(); ++i) {
       Frame();
       if (board->GameState == Board::GameStates::Gameplay) continue;  // until the win count starts
+      if (tapAfter >= 0 && run.seconds >= tapAfter) {
+        Input::FeedPointerDown({540, 1800});
+        tapAfter = -1;
+      }
+      run.seconds += kDt;
+      run.warned = run.warned || counter.GetColor() != UiStyle::kInk;
       if (run.counts.empty() || run.counts.back() != counter.GetText()) run.counts.push_back(counter.GetText());
       int endDots = 0;
       for (int x = 0; x < 5; ++x)
@@ -150,14 +163,34 @@ TEST_F(WinCount, UpToFiveMovesLeftBecomeEndDotsWhileTheCounterCountsDown) {
   EXPECT_LT(run.points, 460 + 300 + 3 * 9 + 1);
 }
 
-TEST_F(WinCount, MovesBeyondFiveAreCountedFirstOneEveryTenthOfASecond) {
-  const WinRun run = Win(12, 300);
+TEST_F(WinCount, MovesBeyondFiveCountQuicklyThoseBeyondTenInOneStep) {
+  const WinRun run = Win(20, 300);
   EXPECT_EQ(run.mostEndDots, 5);
-  std::vector<std::string> expected;
-  for (int n = 12; n >= 0; --n) expected.push_back(std::to_string(n));
+  std::vector<std::string> expected{"20"};
+  for (int n = 10; n >= 0; --n) expected.push_back(std::to_string(n));
   EXPECT_EQ(run.counts, expected);
-  EXPECT_GT(run.points, 440 + 1200 + 5);
-  EXPECT_EQ(run.stars, run.points >= 1500 ? 3 : 2);
+  EXPECT_GT(run.points, 440 + 2000 + 5);
+  EXPECT_EQ(run.stars, 3);
+}
+
+TEST_F(WinCount, ShowsLevelCompleteAtOnceTakesAtMostThreeSecondsAndATapEndsItWithTheSamePoints) {
+  for (int left : {0, 3, 12, 40}) {
+    SCOPED_TRACE(left);
+    board->ClearBoard();
+    Frame();
+    Random::Seed(11);
+    const WinRun run = Win(left, 300);
+    EXPECT_TRUE(run.completeShownAtOnce);
+    EXPECT_FALSE(run.warned) << "the counter warns while the moves left turn into points";
+    EXPECT_LE(run.seconds, 3.0f);
+    board->ClearBoard();
+    Frame();
+    Random::Seed(11);
+    const WinRun tapped = Win(left, 300, 0.5f);
+    EXPECT_EQ(tapped.points, run.points);
+    EXPECT_EQ(tapped.stars, run.stars);
+    EXPECT_LE(tapped.seconds, 0.5f + 3 * kDt) << "the tap does not end the count at once";
+  }
 }
 
 TEST_F(WinCount, StarsFollowThePoints) {

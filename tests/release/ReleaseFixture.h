@@ -43,12 +43,14 @@ struct WinCountFlow : PictureFlow {
     PointsCalculator::Instance->EndLevelPointCalculating(remainingMoves, std::move(endLevel));
   }
   void WinGame() override { ++wins; }
+  void SkipEndLevelPoints() override { PointsCalculator::Instance->SkipEndLevel(); }
 };
 
 // The move counter the picture refreshes is the level screen's.
 struct MoveCounterViews : PictureViews {
   LevelView* levelView = nullptr;
   void ChangeMOveInfo(int value) override { levelView->ChangeMOveInfo(value); }
+  void ShowLevelComplete(bool value) override { levelView->SetLevelComplete(value); }
 };
 
 class ReleaseFixture : public BoardFixture {

@@ -38,7 +38,7 @@ TEST_F(EndViews, TheWinCountEndsAtTheShareOfTheStarsEarned) {
     Win().SetStarsCount(c.stars);
     Win().SetLevelNum(7);
     gui->OpenWinView();
-    EXPECT_EQ(Win().GetLevelNumberText().GetText(), "LVL 7");
+    EXPECT_EQ(Win().GetLevelNumberText().GetText(), "Level 7");
     EXPECT_EQ(Win().GetPointsValueText().GetText(), c.stars > 0 ? std::to_string(int(c.points * c.fill / 100)) : "0")
         << "the first step shows at once";
     Seconds(3);

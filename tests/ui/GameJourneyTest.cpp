@@ -169,7 +169,7 @@ TEST_F(GameJourney, FromTheFirstLevelThroughAWinALossAndAReplay) {
   Seconds(2);
   EXPECT_EQ(GameScene::CurrentView(), "win");
   EXPECT_EQ(win.GetPointsValueText().GetText(), "933");
-  EXPECT_EQ(win.GetLevelNumberText().GetText(), "LVL 1");
+  EXPECT_EQ(win.GetLevelNumberText().GetText(), "Level 1");
   Shot("journey4_win");
 
   Tap(win.GetCompleteButton());
