@@ -106,7 +106,9 @@ TEST_F(Hostile, PipesAndDevicesInTheAssetsNameTheFileInsteadOfHanging) {
     ASSERT_EQ(::mkfifo(P("assets/" + std::string(victim)).c_str(), 0644), 0);
     const int code = Game(Data() + "--assets '" + P("assets") + "' --headless --autoplay --levels 1 --seed 3");
     EXPECT_NE(code, 124) << "the run hung";
-    if (code != 0) EXPECT_NE(err_.find(victim), std::string::npos) << err_;
+    if (code != 0) {
+      EXPECT_NE(err_.find(victim), std::string::npos) << err_;
+    }
   }
   // A part image linked to an endless device is no image.
   fs::remove_all(tmp / "assets");

@@ -264,7 +264,9 @@ TEST_F(GoalSymbols, GoalsCarryTheSymbolsOfTheirDots) {
     const SpritePtr shown = GoalIcon::ShownSymbol(icon);
     ASSERT_NE(shown, nullptr) << where << ": a goal without its symbol";
     for (const auto& [c, sprite] : dots)
-      if (c.Same(color)) EXPECT_EQ(sprite, shown) << where << ": the dots carry another symbol";
+      if (c.Same(color)) {
+        EXPECT_EQ(sprite, shown) << where << ": the dots carry another symbol";
+      }
   };
   std::vector<Color> goals;
   for (const ColorInfoComponent* slot : Goals().GetColorInfoComponents())

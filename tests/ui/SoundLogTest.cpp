@@ -84,7 +84,9 @@ TEST_F(SoundLog, AChainOfFiveRisesNoteByNoteAndALoopClosesOnItsChord) {
   ASSERT_EQ(joins.size(), 5u);
   for (size_t i = 0; i < joins.size(); ++i) {
     EXPECT_EQ(joins[i].variant, std::to_string(i)) << "the chain's notes rise a step a dot";
-    if (i > 0) EXPECT_GT(joins[i].frame, joins[i - 1].frame);
+    if (i > 0) {
+      EXPECT_GT(joins[i].frame, joins[i - 1].frame);
+    }
   }
   EXPECT_TRUE(Only(chain, "loop").empty()) << "a straight chain closes no loop";
   ASSERT_EQ(Only(chain, "release").size(), 1u);
