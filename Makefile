@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell n=$$(nproc); echo $$(( n < 4 ? n : 4 )))
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: play test build configure bench clean
+.PHONY: play test build configure bench clean install uninstall deb
 
 configure:
 	@scripts/deps.sh $(DEPS)
@@ -19,6 +19,19 @@ play: build
 test: DEPS = test
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Installs under PREFIX (DESTDIR is honoured, for staging a package).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+uninstall: build
+	@scripts/uninstall.sh $(BUILD) $(PREFIX)
+
+deb: DEPS = deb
+deb: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls hueloop_*.deb
+	@lintian --tag-display-limit 0 $(BUILD)/hueloop_*.deb && echo "lintian: clean"
 
 bench: build
 	@$(BUILD)/hueloop_bench $(ARGS)

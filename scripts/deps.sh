@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/deps.sh [play|test]   (test adds what only the tests need)
+# Usage: scripts/deps.sh [play|test|deb]   (test and deb add what only they need)
 set -euo pipefail
 want=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
       librsvg2-dev libcairo2-dev nlohmann-json3-dev libcli11-dev fonts-comfortaa
-      libgtest-dev libbenchmark-dev)
+      libgtest-dev libbenchmark-dev help2man)
 if [ "${1:-play}" = test ]; then
   # Mono reads and writes our save files in the interop tests; Xvfb runs the window tests.
   want+=(mono-mcs mono-runtime libmono-corlib4.5-cil libmono-system-runtime-serialization4.0-cil
          xvfb xauth)
+  # The install test checks the launcher entry and the store metadata.
+  want+=(desktop-file-utils appstream)
+fi
+if [ "${1:-play}" = deb ]; then
+  want+=(dpkg-dev file lintian)
 fi
 missing=()
 for p in "${want[@]}"; do

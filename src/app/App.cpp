@@ -125,11 +125,17 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() = default;
 
+// Beside the executable in a build folder; under share/ once installed, found
+// from the executable so a package staged anywhere (DESTDIR) still plays.
 std::filesystem::path App::AssetsDir(const AppOptions& options) {
   if (!options.assets.empty()) return options.assets;
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path("assets") : exe.parent_path() / "assets";
+  if (ec) return "assets";
+  const std::filesystem::path beside = exe.parent_path() / "assets";
+  const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "hueloop";
+  if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec)) return installed;
+  return beside;
 }
 
 // Saves, analytics and ads read the data folder as they are made, so the game

@@ -11,6 +11,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
   float dt = AppOptions::kDefaultStep;
   uint64_t seed = 0;
   std::string log = "warning";
+  cli.set_version_flag("--version", "hueloop " HUELOOP_VERSION);
   cli.add_flag("--headless", o.headless, "run without a display, at a fixed time step");
   cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
   auto* dtOpt = cli.add_option("--dt", dt, "fixed time step in seconds when headless (default 1/60)")

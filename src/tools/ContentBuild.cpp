@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "engine/HexColor.h"
 #include "engine/Random.h"
 #include "flow/AssetIO.h"
+#include "flow/LevelValidator.h"
 #include "tools/ContentError.h"
 #include "tools/LevelCreator.h"
 #include "tools/PartNode.h"
@@ -95,9 +97,39 @@ Color ParseHex(const Field& f) {
   return *color;
 }
 
-// Rows top first, cells split by spaces: a colour key, "#" for a block, "?"
-// for a random colour.
-BoardMap ParseBoard(const Field& board, const std::map<char, int>& keys, int& width, int& height) {
+// Board cells other than colour keys; the legend of `hueloop-author build --help`.
+struct CellToken {
+  const char* text;
+  int code;
+  const char* meaning;
+};
+constexpr int kRandomCell = 1 << 20;
+constexpr int kWhiteDot = CellCode::BorderBlock - 1;
+constexpr CellToken kCells[] = {
+    {"?", kRandomCell, "a dot of a random colour, never an anchor (the same every build)"},
+    {"*", CellCode::FireDot, "a fire dot: a chain beside it puts it out; a move that puts none out spreads it to a dot beside it"},
+    {"+", CellCode::Universal, "a universal dot: joins a chain of any colour"},
+    {"0", kWhiteDot, "a white dot: chains with white dots only; its place is not refilled"},
+    {"#", CellCode::Block, "a block: a fixed wall; dots fall past it"},
+    {"=", CellCode::BorderBlock, "a border block: a wall no chain breaks; dots fall past it"},
+    {"[]", CellCode::DestructibleBlock, "a destructible block: a released dot beside it breaks it; till then, places below it that empty stay empty"},
+    {"[^", CellCode::DestructibleBlockTop, "a destructible block that breaks only from a dot above it"},
+    {"[v", CellCode::DestructibleBlockBot, "... only from a dot below it"},
+    {"[<", CellCode::DestructibleBlockLeft, "... only from a dot on its left"},
+    {"[>", CellCode::DestructibleBlockRight, "... only from a dot on its right"},
+    {".", CellCode::Empty, "an empty place: never holds a dot; dots fall past it"},
+    {"_", CellCode::Hole, "a hole: no place at all, nothing drawn; dots fall past it"},
+};
+
+bool IsBreakable(int code) {
+  return code == CellCode::DestructibleBlock ||
+         (code <= CellCode::DestructibleBlockBot && code >= CellCode::DestructibleBlockRight);
+}
+
+// Rows top first, cells split by spaces. `?` deals one of `plain` (the dot
+// colours that are not anchors).
+BoardMap ParseBoard(const Field& board, const std::map<char, int>& keys, const std::vector<int>& plain, int& width,
+                    int& height) {
   std::vector<std::vector<std::string>> rows;
   for (size_t r = 0; r < board.Size(); ++r) {
     std::istringstream line(board.At(r).String());
@@ -115,14 +147,43 @@ BoardMap ParseBoard(const Field& board, const std::map<char, int>& keys, int& wi
   for (int r = 0; r < height; ++r)
     for (int x = 0; x < width; ++x) {
       const std::string& cell = rows[r][x];
-      int code;
-      if (cell == "#") code = CellCode::Block;
-      else if (cell == "?") code = Random::Range(0, int(keys.size()));
-      else if (cell.size() == 1 && keys.count(cell[0])) code = keys.at(cell[0]);
-      else board.At(r).Fail("cells that are colour keys, \"#\" or \"?\" (found \"" + cell + "\")");
-      columns[x][height - 1 - r] = code;
+      std::optional<int> code;
+      if (cell.size() == 1 && keys.count(cell[0])) code = keys.at(cell[0]);
+      for (const CellToken& t : kCells)
+        if (cell == t.text) code = t.code;
+      if (!code) board.At(r).Fail("cells that are colour keys or signs of the legend in hueloop-author build --help (found \"" + cell + "\")");
+      if (*code == kRandomCell) {
+        if (plain.empty()) board.At(r).Fail("without \"?\": the level has no dot colour that is not an anchor");
+        code = plain[size_t(Random::Range(0, int(plain.size())))];
+      }
+      columns[x][height - 1 - r] = *code;
     }
   return BoardMap::FromColumns(std::move(columns));
+}
+
+// A destructible block breaks when a released dot touches the side it opens
+// to; a side at the edge or against a place that never holds a dot never does.
+void WarnUnbreakable(const Field& board, const BoardMap& map, int width, int height, std::vector<std::string>& warnings) {
+  auto holdsDot = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    const int c = map.GetCode(x, y);
+    return c >= 0 || c == CellCode::FireDot || c == CellCode::Universal || c < CellCode::BorderBlock || IsBreakable(c);
+  };
+  for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+      const int c = map.GetCode(x, y);
+      if (!IsBreakable(c)) continue;
+      bool breaks = false;
+      if (c == CellCode::DestructibleBlock)
+        breaks = holdsDot(x - 1, y) || holdsDot(x + 1, y) || holdsDot(x, y - 1) || holdsDot(x, y + 1);
+      else if (c == CellCode::DestructibleBlockTop) breaks = holdsDot(x, y + 1);
+      else if (c == CellCode::DestructibleBlockBot) breaks = holdsDot(x, y - 1);
+      else if (c == CellCode::DestructibleBlockLeft) breaks = holdsDot(x - 1, y);
+      else breaks = holdsDot(x + 1, y);
+      if (!breaks)
+        warnings.push_back(board.file + ": " + board.At(size_t(height - 1 - y)).path + ": the block in column " +
+                           std::to_string(x) + " can never break: the side it breaks from has no dot beside it");
+    }
 }
 
 // A board position [column, row], counted from the bottom-left place.
@@ -247,6 +308,31 @@ std::optional<GlassBoardData> ParseGlass(const Field& level, const BoardMap& map
   return glass;
 }
 
+//   "teleports": [{"mouth": [x, y], "exit": [x, y]}, ...]: a dot falling into
+//   the mouth leaves at the exit and falls on from there.
+std::vector<NewTeleport> ParseTeleports(const Field& level, const BoardMap& map, int width, int height) {
+  std::vector<NewTeleport> teleports;
+  if (!level.Has("teleports")) return teleports;
+  const Field list = level["teleports"];
+  for (size_t i = 0; i < list.Size(); ++i) {
+    const Field t = list.At(i);
+    GridPos ends[2];
+    const char* names[2] = {"mouth", "exit"};
+    for (int e = 0; e < 2; ++e) {
+      const Field f = t[names[e]];
+      ends[e] = ParsePosition(f, width, height);
+      const int code = map.GetCode(ends[e].x, ends[e].y);
+      if (code == CellCode::Hole) f.Fail("a place on the board, not a hole: a teleport end needs a cell");
+      if (code == CellCode::Block) f.Fail("a place dots fall through, not a block");
+      for (const NewTeleport& o : teleports)
+        if ((e == 0 ? o._inPos : o._outPos) == ends[e]) f.Fail(std::string("the ") + names[e] + " of one teleport only");
+    }
+    if (ends[0] == ends[1]) t["exit"].Fail("another place than the mouth");
+    teleports.emplace_back(ends[0], ends[1]);
+  }
+  return teleports;
+}
+
 struct BuiltGroup {
   HeadLevelDataP group;
   SpritePtr blackWhite;
@@ -264,12 +350,14 @@ SpritePtr BlackWhite(const SvgPicture& pic, const std::map<std::string, Color>& 
   return SvgPicture::CropToSprite(*composite, std::to_string(index));
 }
 
-BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int groupId, int& levelNum) {
+BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int groupId, int& levelNum,
+                      std::vector<std::string>& warnings) {
   const fs::path file = contentDir / "groups" / (name + ".json");
   const Json json = ReadJson(file);
   const Field root{json, file.string(), ""};
   const SvgPicture pic = SvgPicture::Load((contentDir / "pictures" / SafeName(root["picture"])).string());
   const int minPoints = root.Has("minPointCount") ? root["minPointCount"].Int(1) : kDefaultMinPointCount;
+  const bool groupPro = root.BoolOr("pro", false);
   const Field levels = root["levels"];
   if (levels.Size() != pic.GetLevels().size())
     levels.Fail(std::to_string(pic.GetLevels().size()) + " levels long, one per level group of " + pic.GetPath());
@@ -282,6 +370,7 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
     const SvgPicture::Level& svgLevel = pic.GetLevels()[s];
     std::set<std::string> unpainted(svgLevel.parts.begin(), svgLevel.parts.end());
     std::map<char, int> keys;
+    std::vector<int> plainKeys;  // what "?" deals: the dot colours that are not anchors
     std::vector<ColorModel> entries;
     std::vector<std::unique_ptr<Node>> parts;
     std::vector<const OutlinePolygon*> outlines;
@@ -298,15 +387,18 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
       if (kind != "dots") {
         if (obstacle >= 0) c["kind"].Fail("\"" + kind + "\" in one colour of the level only");
         if (c.Has("key")) c["key"].Fail("left out: " + kind + " has no dots on the board");
+        if (c.Has("anchor")) c["anchor"].Fail("left out: " + kind + " has no dots to be anchors");
         obstacle = int(k);
       } else {
         const std::string key = c["key"].String();
-        if (key.size() != 1 || key == "#" || key == "?" || std::isspace(static_cast<unsigned char>(key[0])))
-          c["key"].Fail("one character other than \"#\" and \"?\"");
+        if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0]))) c["key"].Fail("one letter");
         if (keys.count(key[0])) c["key"].Fail("unique in the level");
         // Board codes number the dot colours only.
         const int number = int(keys.size());
         keys[key[0]] = number;
+        if (!c.BoolOr("anchor", false)) plainKeys.push_back(number);
+        if (c.BoolOr("anchor", false) && !c.Has("part"))
+          throw ContentError(file.string(), c.Join("part"), "missing: the anchors of a colour paint its part when they are collected");
       }
       const std::string part = c["part"].String();
       if (!pic.HasPart(part)) throw ContentError(file.string(), c["part"].path, "no part \"" + part + "\" in " + pic.GetPath());
@@ -317,6 +409,7 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
       entry.Color = c.Has("color") ? ParseHex(c["color"]) : pic.PartColor(part);
       entry.IsWater = kind == "water";
       entry.IsGlass = kind == "glass";
+      entry.IsAnchor = kind == "dots" && c.BoolOr("anchor", false);
       if (kind == "dots")
         entry.ColorCount = c["count"].Int(1);
       else if (c.Has("count"))
@@ -332,7 +425,9 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
       throw ContentError(file.string(), colors.path, "part \"" + *unpainted.begin() + "\" of " + svgLevel.id + " has no colour");
 
     int width = 0, height = 0;
-    BoardMap map = ParseBoard(level["board"], keys, width, height);
+    BoardMap map = ParseBoard(level["board"], keys, plainKeys, width, height);
+    WarnUnbreakable(level["board"], map, width, height, warnings);
+    const std::vector<NewTeleport> teleports = ParseTeleports(level, map, width, height);
     const std::optional<WaterBoardData> water = ParseWater(level, map, width, height, waterEntry, colors, entries);
     const std::optional<GlassBoardData> glass = ParseGlass(level, map, width, height, glassEntry, colors, entries);
 
@@ -350,15 +445,40 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
                            "part \"" + colors.At(k)["part"].String() + "\" is too small for " +
                                std::to_string(counts[k]) + " paint targets");
     }
+    // Destructible blocks take the level's block colour; its entry has no part and comes last.
+    if (level.Has("blockColor")) {
+      bool any = false;
+      for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) any = any || IsBreakable(map.GetCode(x, y));
+      if (!any) level["blockColor"].Fail("given with a destructible block on the board");
+      ColorModel block;
+      block.Color = ParseHex(level["blockColor"]);
+      block.IsDestructibleBlock = true;
+      block.IsUse = false;
+      entries.push_back(std::move(block));
+    }
     auto data = std::make_shared<LevelDataP>();
     // A stage is a tutorial step of the level after it: both share one level number.
     const bool stage = level.BoolOr("stage", false);
     if (stage && (s + 1 == levels.Size() || !level.Has("tutorial")))
       level["stage"].Fail("set only on a level with a tutorial that another level of the group follows");
     data->Init(width, height, std::move(map), std::move(entries), atlas, level["moves"].Int(1), stage ? levelNum : levelNum++,
-               water, glass, false, {});
+               water, glass, level.BoolOr("pro", groupPro), teleports);
     data->SetHeadLevelDataId(groupId);
     if (level.Has("tutorial")) data->SetTutorial(ParseTutorial(level["tutorial"], width, height));
+    try {
+      LevelValidator::CheckLevel(*data, "");
+    } catch (const AssetError& e) {
+      // The teleport walk is the one rule the fields above cannot see alone.
+      // Its message names the asset's field ("_teleports[1]: ..."): name the content's.
+      std::string what = e.what(), field = "board";
+      if (what.rfind(": _teleports", 0) == 0) {
+        const size_t colon = what.find(": ", 2);
+        field = what.substr(3, colon - 3);
+        what.erase(0, colon + 2);
+      }
+      throw ContentError(file.string(), level.Join(field), what);
+    }
     built.push_back(std::move(data));
   }
   SpritePtr linear = SvgPicture::CropToSprite(*pic.LineArtTexture(), "Linear");
@@ -390,7 +510,7 @@ LevelNumsData MapRow(const Field& row, const HeadLevelDataP& group) {
   return d;
 }
 
-void WriteAll(const fs::path& contentDir, const fs::path& out) {
+void WriteAll(const fs::path& contentDir, const fs::path& out, std::vector<std::string>& warnings) {
   Random::Seed(kBuildSeed);
   const fs::path mapFile = contentDir / "map.json";
   const Json mapJson = ReadJson(mapFile);
@@ -404,7 +524,7 @@ void WriteAll(const fs::path& contentDir, const fs::path& out) {
     const Field row = groups.At(g);
     const std::string name = SafeName(row["group"]);
     if (!seen.insert(name).second) row["group"].Fail("named once");
-    BuiltGroup built = BuildGroup(contentDir, name, int(g), levelNum);
+    BuiltGroup built = BuildGroup(contentDir, name, int(g), levelNum, warnings);
     AssetIO::WriteHeadLevelData(out, built.group);
     map.LevelNumsDatas.push_back(MapRow(row, built.group));
     pictures.BlackWhiteSprites.push_back(built.blackWhite);
@@ -422,7 +542,14 @@ void WriteAll(const fs::path& contentDir, const fs::path& out) {
 
 }  // namespace
 
-void ContentBuild::Build(const fs::path& contentDir, const fs::path& outDir) {
+std::string ContentBuild::BoardLegend() {
+  std::string legend = "Board cells, split by spaces, top row first:\n  A-Z a-z  a dot of the colour with that key (an anchor when the colour has \"anchor\": true)\n";
+  for (const CellToken& t : kCells) legend += "  " + std::string(t.text) + std::string(9 - std::strlen(t.text), ' ') + t.meaning + "\n";
+  return legend;
+}
+
+std::vector<std::string> ContentBuild::Build(const fs::path& contentDir, const fs::path& outDir) {
+  std::vector<std::string> warnings;
   const fs::path target = fs::absolute(outDir).lexically_normal();
   const fs::path parent = target.parent_path();
   fs::create_directories(parent);
@@ -432,7 +559,7 @@ void ContentBuild::Build(const fs::path& contentDir, const fs::path& outDir) {
   fs::remove_all(temp);
   fs::create_directories(temp);
   try {
-    WriteAll(contentDir, temp);
+    WriteAll(contentDir, temp, warnings);
   } catch (...) {
     fs::remove_all(temp);
     throw;
@@ -441,6 +568,7 @@ void ContentBuild::Build(const fs::path& contentDir, const fs::path& outDir) {
   if (fs::exists(target)) fs::rename(target, old);
   fs::rename(temp, target);
   fs::remove_all(old);
+  return warnings;
 }
 
 }  // namespace hl

@@ -311,4 +311,33 @@ SpritePtr SvgPicture::CropToSprite(const Texture& canvas, const std::string& nam
   return sprite;
 }
 
+std::shared_ptr<Texture> SvgPicture::Rasterize(const std::string& path, int size) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ContentError(path, "", "cannot be read");
+  std::stringstream buf;
+  buf << in.rdbuf();
+  Handle handle = OpenHandle(path, buf.str(), "");
+  Surface surf(size, size);
+  cairo_t* cr = cairo_create(surf.s);
+  RsvgRectangle viewport{0, 0, double(size), double(size)};
+  GError* error = nullptr;
+  const bool ok = rsvg_handle_render_document(handle.h, cr, &viewport, &error);
+  cairo_destroy(cr);
+  if (!ok) {
+    std::string what = error ? error->message : "cannot be drawn";
+    if (error) g_error_free(error);
+    throw ContentError(path, "", what);
+  }
+  cairo_surface_flush(surf.s);
+  const unsigned char* data = cairo_image_surface_get_data(surf.s);
+  const int stride = cairo_image_surface_get_stride(surf.s);
+  auto tex = std::make_shared<Texture>(size, size, "icon");
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const Px p = Read(data + size_t(y) * stride, x);
+      tex->SetPixel(x, y, {Byte(p.r), Byte(p.g), Byte(p.b), Byte(p.a)});
+    }
+  return tex;
+}
+
 }  // namespace hl

@@ -46,6 +46,8 @@ class SvgPicture {
   // Cut a canvas-sized texture down to its opaque pixels; the pivot stays on
   // the canvas centre, so every sprite of the picture lines up at the origin.
   static SpritePtr CropToSprite(const Texture& canvas, const std::string& name);
+  // Any SVG drawn whole, scaled to fit a square of size pixels (icons).
+  static std::shared_ptr<Texture> Rasterize(const std::string& path, int size);
 
  private:
   SvgPicture() = default;

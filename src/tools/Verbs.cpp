@@ -360,7 +360,10 @@ void AddVerbs(CLI::App& app) {
   CLI::App* b = app.add_subcommand("build", "Build the loadable assets from the authored content");
   b->add_option("CONTENT_DIR", build->content, "the authored content (pictures, groups, map.json, scene.json)")->required();
   b->add_option("OUT_DIR", build->out, "the assets folder to write (replaced whole)")->required();
-  b->callback([build] { ContentBuild::Build(build->content, build->out); });
+  b->footer(ContentBuild::BoardLegend());
+  b->callback([build] {
+    for (const std::string& w : ContentBuild::Build(build->content, build->out)) std::cerr << "warning: " << w << "\n";
+  });
 
   AddToolVerbs(app);
   AddWindowVerbs(app);
@@ -378,6 +381,17 @@ void AddVerbs(CLI::App& app) {
       for (auto& level : pic.GetLevels())
         for (auto& part : level.parts) colors[part] = pic.PartColor(part);
     if (!Png::Save(render->out, *pic.Composite(colors))) throw std::runtime_error(render->out + ": cannot be written");
+  });
+
+  struct Raster { std::string svg, out; int size = 0; };
+  auto raster = std::make_shared<Raster>();
+  CLI::App* ra = app.add_subcommand("raster", "Write any SVG whole as a square PNG (the launcher icons)");
+  ra->add_option("SVG", raster->svg, "the drawing")->required();
+  ra->add_option("SIZE", raster->size, "the width and height in pixels")->required()->check(CLI::Range(1, 4096));
+  ra->add_option("PNG", raster->out, "the PNG to write")->required();
+  ra->callback([raster] {
+    if (!Png::Save(raster->out, *SvgPicture::Rasterize(raster->svg, raster->size)))
+      throw std::runtime_error(raster->out + ": cannot be written");
   });
 }
 

@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
   CLI::App app{"hueloop-author: builds the game content and runs the authoring tools"};
+  app.set_version_flag("--version", "hueloop-author " HUELOOP_VERSION);
   app.require_subcommand(1);
   hl::AddVerbs(app);
   try {
