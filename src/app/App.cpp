@@ -142,12 +142,8 @@ std::filesystem::path App::AssetsDir(const AppOptions& options) {
 // is built once it is known.
 void App::BuildGame() {
   GameEntryPoint& flow = GameScene::Build(scene_.Root(), assetsDir_, options_.analytics);
+  flow_ = &flow;
   flow.Start();
-  if (options_.level) {
-    // A tester's jump straight to a level: nothing of it is stored as progress.
-    flow.SetStartType(StartType::CheatsFrom);
-    flow.LoadFromeCheat(std::string(GameEntryPoint::kLevelAssetId), *options_.level);
-  }
   AddState("progress", [&flow] {
     const HeadLevelDatas& p = flow.GetHeadLevelDatas();
     return std::to_string(p.CurrentHeadLevel) + '/' + std::to_string(p.CurrentSimpleLevel) + '/' +
@@ -174,34 +170,57 @@ std::string App::GetState() const {
   return out;
 }
 
-int App::Run() {
-
-  std::optional<Script> script;
+bool App::Prepare() {
   const bool replaying = !options_.replay.empty();
   if (replaying || !options_.script.empty()) {
     std::string error;
-    script = Script::Load(replaying ? options_.replay : options_.script, error);
+    std::optional<Script> script = Script::Load(replaying ? options_.replay : options_.script, error);
     if (!script) {
       Log::Error(error);
-      return 1;
+      return false;
     }
     if (replaying && !script->GetSeed()) {
       Log::Error(options_.replay + ": not a recorded run (it has no seed line)");
-      return 1;
+      return false;
     }
+    script_ = std::make_unique<Script>(std::move(*script));
   }
   const bool headless = options_.headless || replaying;
-  if (headless && options_.frames == 0 && !script && !options_.autoplay) {
+  if (headless && options_.frames == 0 && !script_ && !options_.autoplay) {
     Log::Error("a headless run needs --frames N, --script FILE, --replay FILE or --autoplay to know when to stop");
-    return 1;
+    return false;
   }
   if (dataDir_.empty()) {
     Log::Error("no data folder: give --data-dir, or set HUELOOP_DATA_DIR or HOME");
-    return 1;
+    return false;
   }
   Store::SetAppRoot(dataDir_);
   HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
   BuildGame();
+  return true;
+}
+
+void App::Retarget(const std::filesystem::path& dataDir, std::optional<int> level, std::optional<uint64_t> seed) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  std::filesystem::copy(dataDir_, dataDir, std::filesystem::copy_options::recursive, ec);
+  dataDir_ = dataDir;
+  options_.dataDir = dataDir.string();
+  Store::SetAppRoot(dataDir_);
+  options_.level = level;
+  options_.seed = seed;
+}
+
+int App::Run() {
+  if (!flow_ && !Prepare()) return 1;
+  if (options_.level) {
+    // A tester's jump straight to a level: nothing of it is stored as progress.
+    flow_->SetStartType(StartType::CheatsFrom);
+    flow_->LoadFromeCheat(std::string(GameEntryPoint::kLevelAssetId), *options_.level);
+  }
+  Script* script = script_.get();
+  const bool replaying = !options_.replay.empty();
+  const bool headless = options_.headless || replaying;
 
   // The command line wins over a script's own seed and step; a replay keeps its own.
   const uint64_t seed = options_.seed ? *options_.seed : script && script->GetSeed() ? *script->GetSeed() : SeedFromClock();
@@ -247,6 +266,9 @@ int App::Run() {
   AddState("seed", [seed] { return std::to_string(seed); });
   AddState("time", [] { return Exact(Time::UnscaledTimeSinceStart()); });
   AddState("input", [this] { return Hex(loop_->GetInputHash()); });
+  // Last: its value holds blanks, so a reader of one word a value still reads
+  // every line before it.
+  AddState("hud", [] { return GameScene::Hud(); });
 
   RunSettings run;
   run.frames = options_.frames;

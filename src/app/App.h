@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ class Backend;
 class Bot;
 class BotReport;
 class FrameLoop;
+class GameEntryPoint;
+class Script;
 
 class App {
  public:
@@ -25,6 +28,14 @@ class App {
 
   // --assets, else "assets" beside the executable.
   static std::filesystem::path AssetsDir(const AppOptions& options);
+
+  // Builds the game: the part of a run that depends on neither the seed nor
+  // the level, so a forked copy of a prepared app can play on from here.
+  // False with the reason logged. Run prepares when it was not done.
+  bool Prepare();
+  // In a forked copy of a prepared app: go on in another data folder (given
+  // a copy of the files the first one holds), at this level and seed.
+  void Retarget(const std::filesystem::path& dataDir, std::optional<int> level, std::optional<uint64_t> seed);
 
   // Runs to the end; the process exit code (0, or 1 with the reason logged).
   int Run();
@@ -48,6 +59,8 @@ class App {
   Scene scene_;
   std::filesystem::path dataDir_;
   std::filesystem::path assetsDir_;
+  std::unique_ptr<Script> script_;
+  GameEntryPoint* flow_ = nullptr;  // once prepared
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<FrameLoop> loop_;
   std::unique_ptr<BotReport> report_;

@@ -1,6 +1,7 @@
 #pragma once
 // What the command line asks of a run.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,9 @@ struct AppOptions {
   // `hueloop verify`: the bot plays every level of the content at this many seeds.
   bool verify = false;
   int seeds = 5;
+  int jobs = 0;  // levels played at once; 0: one per core
+  // The levels to verify, counted from 0 like --level, both ends included.
+  int firstLevel = 0, lastLevel = std::numeric_limits<int>::max();
 
   static constexpr float kDefaultStep = 1.0f / 60.0f;
 };

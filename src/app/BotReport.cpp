@@ -7,6 +7,7 @@
 
 #include "app/GameScene.h"
 #include "board/Board.h"
+#include "board/BoardUnionComponent.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "flow/GameEntryPoint.h"
@@ -51,10 +52,13 @@ void BotReport::Observe() {
     lastMoves_ = moves;
     lastStep_ = flow->GetCurrentStepId();
   }
+  if (const BoardUnionComponent& chain = board.GetBoardUnionComponent(); !chain.GetUnionCells().empty())
+    lastChainLoop_ = chain.IsRoundFigure();
   if (open_) {
     if (view == "win") {
       current_.points = gui->GetWinView().GetPoints();
       current_.stars = gui->GetWinView().GetStarsCount();
+      current_.byLoop = lastChainLoop_;
       Close("won");
     } else if (view == "lose") {
       // The offer of more moves is only made when the moves ran out.
@@ -132,6 +136,7 @@ bool BotReport::Write(const std::filesystem::path& path, std::string& error) con
     j["movesGiven"] = l.movesGiven;
     j["points"] = l.points;
     j["stars"] = l.stars;
+    if (l.byLoop) j["byLoop"] = true;
     j["frames"] = l.frames;
     j["seconds"] = l.seconds;
     j["wallSeconds"] = l.wallSeconds;

@@ -24,6 +24,7 @@ class BotReport {
     int movesGiven = 0;  // moves used plus moves left
     int points = 0;
     int stars = 0;
+    bool byLoop = false;  // won: the chain that ended it was a loop
     uint64_t frames = 0;
     double seconds = 0;      // game time
     double wallSeconds = 0;  // real time
@@ -66,6 +67,7 @@ class BotReport {
   double startWall_ = 0;
   int lastMoves_ = 0;
   int lastStep_ = 0;
+  bool lastChainLoop_ = false;  // the chain last held on the board closed a loop
   CellRef lossBoard_;  // a cell of the board a loss left: alive again on a continue
 };
 

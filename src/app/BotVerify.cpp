@@ -1,10 +1,14 @@
 #include "app/BotVerify.h"
 
+#include <sched.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -14,108 +18,268 @@
 #include "app/BotReport.h"
 #include "engine/Log.h"
 #include "flow/AssetIO.h"
+#include "flow/Loader.h"
 
 namespace hl {
 namespace {
 
-struct LevelResult {
-  int level = 0;
-  int won = 0;
-  std::vector<int> movesLeft;   // of each win
-  std::vector<std::string> failures;  // what the other seeds ended in
+// One seed of one level, as the process that played it hands it back.
+struct Outcome {
+  enum : int32_t { kWon, kLost, kOther };
+  int32_t result = kOther;
+  int32_t movesLeft = 0;
+  int32_t stars = 0;
+  int32_t byLoop = 0;
+  char reason[64] = {};  // of a loss: why; else what the run ended in
+  char detail[160] = {};
 };
+static_assert(sizeof(Outcome) <= PIPE_BUF, "a pipe hands it over in one piece");
 
-// One seed of one level, from a fresh data folder.
-void PlayOnce(const AppOptions& base, const std::filesystem::path& data, int level, uint64_t seed, LevelResult& result) {
-  std::filesystem::remove_all(data);
-  AppOptions o;
-  o.headless = true;
-  o.autoplay = true;
-  o.levels = 1;
-  o.level = level;
-  o.seed = seed;
-  o.assets = base.assets;
-  o.dataDir = data.string();
-  o.log = base.log;
-  o.analytics = false;
-  App app(o);
-  const int code = app.Run();
+void Put(char (&to)[64], const std::string& s) { std::snprintf(to, sizeof to, "%s", s.c_str()); }
+void Put(char (&to)[160], const std::string& s) { std::snprintf(to, sizeof to, "%s", s.c_str()); }
+
+Outcome Judge(const App& app, int code) {
+  Outcome o;
   const BotReport* report = app.GetReport();
   const auto& levels = report ? report->GetLevels() : std::vector<BotReport::Level>{};
   auto played = std::find_if(levels.begin(), levels.end(),
                              [](const BotReport::Level& l) { return l.result == "won" || l.result == "lost"; });
   if (code == 0 && played != levels.end() && played->result == "won") {
-    ++result.won;
-    result.movesLeft.push_back(played->movesGiven - played->moves);
+    o.result = Outcome::kWon;
+    o.movesLeft = played->movesGiven - played->moves;
+    o.stars = played->stars;
+    o.byLoop = played->byLoop;
+  } else if (played != levels.end() && played->result == "lost") {
+    o.result = Outcome::kLost;
+    Put(o.reason, played->reason);
+  } else if (played != levels.end()) {
+    Put(o.reason, played->result);  // won, but the run went wrong after
+  } else if (!levels.empty()) {
+    Put(o.reason, levels.back().result);
+    Put(o.detail, levels.back().reason);
+  } else {
+    Put(o.reason, "unplayed");
+    Put(o.detail, "no level was played");
+  }
+  return o;
+}
+
+// Where the runs keep their data folders: memory when the machine has it,
+// for a saved file waits for the disk and nobody needs these after the run.
+std::filesystem::path Scratch() {
+  std::error_code ec;
+  const std::filesystem::path base =
+      std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm")
+                                                                                     : std::filesystem::temp_directory_path();
+  return base / ("hueloop-verify-" + std::to_string(::getpid()));
+}
+
+void Add(LevelStats& s, const Outcome& o, uint64_t seed) {
+  ++s.seeds;
+  if (o.result == Outcome::kWon) {
+    ++s.won;
+    s.movesLeft.push_back(o.movesLeft);
+    ++s.stars[size_t(std::clamp(o.stars, 0, 3))];
+    s.byLoop += o.byLoop != 0;
     return;
   }
-  std::string why = "seed " + std::to_string(seed) + ": ";
-  if (played != levels.end()) why += played->result + (played->reason.empty() ? "" : " (" + played->reason + ")");
-  else if (!levels.empty()) why += levels.back().result + (levels.back().reason.empty() ? "" : ": " + levels.back().reason);
-  else why += "no level was played";
-  result.failures.push_back(why);
+  ++s.losses[o.reason];
+  std::string why = "seed " + std::to_string(seed) + ": " + (o.result == Outcome::kLost ? "lost" : "");
+  if (o.result == Outcome::kLost) why += std::string(" (") + o.reason + ")";
+  else why += std::string(o.reason) + (o.detail[0] ? std::string(": ") + o.detail : "");
+  s.failures.push_back(why);
+}
+
+std::string Line(const LevelStats& s) {
+  char line[320];
+  if (s.won == 0) {
+    std::snprintf(line, sizeof line, "level %d: error: won at none of %d seeds", s.level, s.seeds);
+    return line;
+  }
+  const auto [low, high] = std::minmax_element(s.movesLeft.begin(), s.movesLeft.end());
+  int n = std::snprintf(line, sizeof line,
+                        "level %d: won %d of %d (%.0f %%), moves left %.1f on average (%d to %d), stars 3/2/1: %d/%d/%d",
+                        s.level, s.won, s.seeds, 100.0 * s.WinRate(), s.MeanMovesLeft(), *low, *high, s.stars[3],
+                        s.stars[2], s.stars[1]);
+  if (s.byLoop) n += std::snprintf(line + n, sizeof line - size_t(n), ", %d won by a loop", s.byLoop);
+  return line;
 }
 
 }  // namespace
 
-int BotVerify::Run(const AppOptions& options, std::ostream& out) {
-  const auto started = std::chrono::steady_clock::now();
-  AppOptions base = options;
-  base.assets = App::AssetsDir(options).string();
-  std::vector<int> levels;
+double LevelStats::MeanMovesLeft() const {
+  double sum = 0;
+  for (int m : movesLeft) sum += m;
+  return movesLeft.empty() ? 0 : sum / double(movesLeft.size());
+}
+
+int BotVerify::Cores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1, int(sysconf(_SC_NPROCESSORS_ONLN)));
+}
+
+std::vector<int> BotVerify::ContentLevels(const std::filesystem::path& assets) {
+  std::set<int> numbers;
   try {
-    std::set<int> numbers;
-    const auto map = AssetIO::ReadLevelMap(base.assets);
+    const auto map = AssetIO::ReadLevelMap(assets);
     for (int id = 0; id < int(map->LevelNumsDatas.size()); ++id) {
-      const auto group = AssetIO::ReadHeadLevelData(base.assets, AssetIO::HeadLevelDataId(id));
+      const auto group = AssetIO::ReadHeadLevelData(assets, AssetIO::HeadLevelDataId(id));
       for (const LevelDataPPtr& step : group->GetLevelDataPs()) numbers.insert(step->GetLevelNum());
     }
-    levels.assign(numbers.begin(), numbers.end());
   } catch (const AssetError& e) {
     Log::Error(e.what());
-    return 1;
+    return {};
   }
-  if (levels.empty()) {
-    Log::Error(base.assets + ": the content has no levels");
-    return 1;
-  }
-  const auto scratch = std::filesystem::temp_directory_path() / ("hueloop-verify-" + std::to_string(::getpid()));
-  const uint64_t firstSeed = options.seed.value_or(1);
+  if (numbers.empty()) Log::Error(assets.string() + ": the content has no levels");
+  return {numbers.begin(), numbers.end()};
+}
 
-  std::vector<LevelResult> results;
-  int errors = 0;
-  for (int level : levels) {
-    LevelResult r;
-    r.level = level;
-    for (int s = 0; s < options.seeds; ++s) PlayOnce(base, scratch, level, firstSeed + uint64_t(s), r);
-    char line[160];
-    if (r.won > 0) {
-      const auto [low, high] = std::minmax_element(r.movesLeft.begin(), r.movesLeft.end());
-      double mean = 0;
-      for (int m : r.movesLeft) mean += m;
-      mean /= double(r.movesLeft.size());
-      std::snprintf(line, sizeof line, "level %d: won %d of %d (%.0f %%), moves left %.1f on average (%d to %d)", level,
-                    r.won, options.seeds, 100.0 * r.won / options.seeds, mean, *low, *high);
-    } else {
-      ++errors;
-      std::snprintf(line, sizeof line, "level %d: error: won at none of %d seeds", level, options.seeds);
-    }
-    out << line << '\n';
-    for (const std::string& f : r.failures) out << "  " << f << '\n';
-    results.push_back(std::move(r));
+// The game is built once and forked for every seed of every level: each
+// play starts from the same built game in a fresh data folder, so the
+// results do not depend on how many run at once, and none pays for the
+// start-up.
+bool BotVerify::Play(const AppOptions& options, const std::vector<int>& levels, std::vector<LevelStats>& stats) {
+  const std::filesystem::path scratch = Scratch();
+  std::error_code ec;
+  std::filesystem::remove_all(scratch, ec);
+  AppOptions o;
+  o.headless = true;
+  o.autoplay = true;
+  o.levels = 1;
+  o.assets = App::AssetsDir(options).string();
+  o.dataDir = (scratch / "built").string();
+  o.log = options.log;
+  o.analytics = false;
+  App app(o);
+  if (!app.Prepare()) {
+    std::filesystem::remove_all(scratch, ec);
+    return false;
   }
-  std::filesystem::remove_all(scratch);
+  // Every play reads its group from memory.
+  try {
+    const size_t groups = AssetIO::ReadLevelMap(o.assets)->LevelNumsDatas.size();
+    std::string error;
+    for (size_t group = 0; group < groups && Loader::Instance; ++group)
+      Loader::Instance->GetAssetService().Keep<HeadLevelDataP>(AssetIO::HeadLevelDataId(int(group)), error);
+  } catch (const AssetError&) {
+    // the plays report it
+  }
+
+  const uint64_t firstSeed = options.seed.value_or(1);
+  const size_t seeds = size_t(options.seeds);
+  const size_t plays = levels.size() * seeds;
+  const size_t jobs = size_t(options.jobs > 0 ? options.jobs : Cores());
+  std::vector<Outcome> outcomes(plays);
+  struct Running {
+    size_t play;
+    int pipe;
+  };
+  std::map<pid_t, Running> running;
+  size_t next = 0;
+  bool ok = true;
+  std::fflush(nullptr);
+  while ((ok && next < plays) || !running.empty()) {
+    while (ok && next < plays && running.size() < jobs) {
+      int fds[2];
+      if (::pipe(fds) != 0) {
+        Log::Error(std::string("verify: no pipe: ") + std::strerror(errno));
+        ok = false;
+        break;
+      }
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::close(fds[0]);
+        app.Retarget(scratch / std::to_string(next), levels[next / seeds], firstSeed + next % seeds);
+        const Outcome out = Judge(app, app.Run());
+        const bool sent = ::write(fds[1], &out, sizeof out) == ssize_t(sizeof out);
+        ::_exit(sent ? 0 : 1);
+      }
+      ::close(fds[1]);
+      if (pid < 0) {
+        Log::Error(std::string("verify: cannot start a play: ") + std::strerror(errno));
+        ::close(fds[0]);
+        ok = false;
+        break;
+      }
+      running[pid] = {next++, fds[0]};
+    }
+    if (running.empty()) break;
+    int status = 0;
+    const pid_t pid = ::waitpid(-1, &status, 0);
+    auto it = running.find(pid);
+    if (it == running.end()) continue;
+    Outcome& out = outcomes[it->second.play];
+    if (::read(it->second.pipe, &out, sizeof out) != ssize_t(sizeof out)) {
+      out = Outcome{};
+      Put(out.reason, "crashed");
+      Put(out.detail, WIFSIGNALED(status) ? std::string("signal ") + strsignal(WTERMSIG(status))
+                                          : "exit code " + std::to_string(WEXITSTATUS(status)));
+    }
+    ::close(it->second.pipe);
+    std::filesystem::remove_all(scratch / std::to_string(it->second.play), ec);
+    running.erase(it);
+  }
+  std::filesystem::remove_all(scratch, ec);
+  if (!ok) return false;
+
+  stats.assign(levels.size(), {});
+  for (size_t i = 0; i < plays; ++i) {
+    LevelStats& s = stats[i / seeds];
+    s.level = levels[i / seeds];
+    Add(s, outcomes[i], firstSeed + i % seeds);
+  }
+  return true;
+}
+
+int BotVerify::Run(const AppOptions& options, std::ostream& out) {
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<int> levels = ContentLevels(App::AssetsDir(options));
+  if (levels.empty()) return 1;
+  std::erase_if(levels, [&](int l) { return l < options.firstLevel || l > options.lastLevel; });
+  if (levels.empty()) {
+    Log::Error("verify: the content has no level in the range " + std::to_string(options.firstLevel) + " to " +
+               std::to_string(options.lastLevel));
+    return 1;
+  }
+  std::vector<LevelStats> stats;
+  if (!Play(options, levels, stats)) return 1;
+
+  int errors = 0;
+  for (const LevelStats& s : stats) {
+    errors += s.won == 0;
+    out << Line(s) << '\n';
+    if (!s.losses.empty()) {
+      out << "  not won " << s.seeds - s.won << ":";
+      for (const auto& [why, n] : s.losses) out << ' ' << why << ' ' << n;
+      out << '\n';
+    }
+    for (const std::string& f : s.failures) out << "  " << f << '\n';
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   out << "verify: " << levels.size() - size_t(errors) << " of " << levels.size() << " levels won at some seed, "
       << options.seeds << " seeds each, in " << int(seconds * 10) / 10.0 << " s\n";
 
   if (!options.report.empty()) {
     nlohmann::ordered_json j = nlohmann::ordered_json::array();
-    for (const LevelResult& r : results)
-      j.push_back({{"level", r.level}, {"seeds", options.seeds}, {"won", r.won}, {"movesLeft", r.movesLeft},
-                   {"failures", r.failures}});
+    for (const LevelStats& s : stats) {
+      nlohmann::ordered_json l{{"level", s.level}, {"seeds", s.seeds}, {"won", s.won}, {"winRate", s.WinRate()},
+                               {"movesLeft", s.movesLeft}};
+      if (s.won) {
+        const auto [low, high] = std::minmax_element(s.movesLeft.begin(), s.movesLeft.end());
+        l["movesLeftMean"] = s.MeanMovesLeft();
+        l["movesLeftMin"] = *low;
+        l["movesLeftMax"] = *high;
+      }
+      l["stars"] = s.stars;
+      l["byLoop"] = s.byLoop;
+      l["losses"] = s.losses;
+      l["failures"] = s.failures;
+      j.push_back(std::move(l));
+    }
     std::ofstream file(options.report, std::ios::binary | std::ios::trunc);
     file << j.dump(1) << '\n';
+    file.close();
     if (!file) {
       Log::Error(options.report + ": cannot be written");
       return 1;

@@ -44,6 +44,10 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
   auto* verify = cli.add_subcommand("verify", "the bot plays every level of the content at several seeds; "
                                               "a level it cannot win at any seed is an error");
   verify->add_option("--seeds", o.seeds, "seeds per level (default 5)")->check(CLI::Range(1, 1000));
+  verify->add_option("--jobs", o.jobs, "levels played at once, each in its own process (default: one per core)")
+      ->check(CLI::Range(1, 1024));
+  std::string range;
+  auto* rangeOpt = verify->add_option("--range", range, "only levels A to B, counted from 0 like --level (A-B, or A)");
   verify->fallthrough();
   bool noAnalytics = false;
   cli.add_flag("--no-analytics", noAnalytics, "write no analytics files");
@@ -60,6 +64,16 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
   if (levelOpt->count()) o.level = level;
   if (levelsOpt->count()) o.levels = levels;
   o.verify = verify->parsed();
+  if (rangeOpt->count()) {
+    char dash = 0;
+    char rest = 0;
+    const int n = std::sscanf(range.c_str(), "%d%c%d%c", &o.firstLevel, &dash, &o.lastLevel, &rest);
+    if (n == 1) o.lastLevel = o.firstLevel;
+    if ((n != 1 && (n != 3 || dash != '-')) || o.firstLevel < 0 || o.lastLevel < o.firstLevel) {
+      std::cerr << "--range: " << range << " is not A-B or A, levels counted from 0 with A <= B\n";
+      return 2;
+    }
+  }
   if (sizeOpt->count()) {
     char x = 0;
     char rest = 0;

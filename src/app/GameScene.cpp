@@ -20,7 +20,10 @@
 #include "services/AttributionIniter.h"
 #include "services/EventManager.h"
 #include "services/SocialSdkManager.h"
+#include "engine/ui/Text.h"
 #include "ui/CheatView.h"
+#include "ui/ColorInfoComponent.h"
+#include "ui/ColorInfoPanel.h"
 #include "ui/GUIIniter.h"
 #include "ui/GalleryView.h"
 #include "ui/map/LoadGroupController.h"
@@ -82,6 +85,7 @@ struct PictureViewsOfGame : Component, PictureViews {
   }
   void ChangeColorInfo(const Color& color, int count) override { gui.GetLevelView().ChangeColorInfo(color, count); }
   void ChangeMOveInfo(int value) override { gui.GetLevelView().ChangeMOveInfo(value); }
+  void ShakeMoveInfo() override { gui.GetLevelView().GetMoveInfoPanel().Shake(); }
   void SetActiveSkipButton(bool value) override { gui.GetLevelView().SetActiveSkipButton(value); }
   void OpenLevelView() override { gui.OpenLevelView(); }
   void SetPicture(const SpritePtr& levelPicture, bool screen) override { gui.GetTaskView().SetPicture(levelPicture, screen); }
@@ -157,6 +161,18 @@ std::string GameScene::CurrentView() {
   if (view == &gui->GetWinView()) return "win";
   if (view == &gui->GetLoseView()) return "lose";
   return "none";
+}
+
+std::string GameScene::Hud() {
+  const GUIIniter* gui = GUIIniter::Instance;
+  if (!gui) return "view=none";
+  const LevelView& level = gui->GetLevelView();
+  auto shown = [](const ui::Text& text) { return text.GetNode().IsActiveInHierarchy() ? text.GetText() : std::string("-"); };
+  std::string goals;
+  for (const ColorInfoComponent* slot : level.GetColorInfoPanel().GetColorInfoComponents())
+    goals += (goals.empty() ? "" : ",") + shown(slot->GetCountText());
+  return "view=" + CurrentView() + " moves=" + shown(level.GetMoveInfoPanel().GetMoveValueText()) +
+         " goals=" + (goals.empty() ? "-" : goals) + " label=\"" + shown(level.GetLevelNumText()) + '"';
 }
 
 }  // namespace hl

@@ -25,6 +25,10 @@ class GameScene {
   // The full-screen view the player sees: "level", "win", "lose",
   // "gallery", or "none".
   static std::string CurrentView();
+  // What the level screen shows, as `key=value` fields: the view, the move
+  // counter's number, each goal's text and the level label ("-" for what is
+  // hidden), so a check can hold it against the game's own count.
+  static std::string Hud();
 };
 
 }  // namespace hl

@@ -15,6 +15,7 @@
 #include "board/TeleportComponent.h"
 #include "board/WaterBoarder.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Tweens.h"
 #include "flow/ColorModel.h"
 #include "paint/PaintComponent.h"
@@ -76,6 +77,7 @@ void Board::InitGame() {
   _boardHeight = level.GetBoardHeight();
   InitPaint();
   PlaceCells();
+  _fireSpread = false;
   _teleportOffset = {0, _offset * 0.5f, 0};
   InitTeleports(level.GetTeleports());
   InitPathMatrix();
@@ -151,6 +153,30 @@ void Board::PlaceCells() {
       }
     }
   SetUpBlockElements();
+}
+
+void Board::DealUntilChain() {
+  constexpr int kDeals = 100;  // enough for any board that has a chain at all
+  if (!_currentLevelDataP || _currentLevelDataP->GetTutorial()) return;  // a lesson's board is as it was drawn
+  std::vector<Cell*> dots;
+  std::vector<GridPos> places;
+  for (int x = 0; x < _boardWidth; ++x)
+    for (int y = 0; y < _boardHeight; ++y)
+      if (Cell* c = GetCell(x, y); c && c->GetCellStatus() == CellStatus::ReadyForUse) {
+        dots.push_back(c);
+        places.push_back({x, y});
+      }
+  const int n = int(dots.size());
+  for (int deal = 0; deal < kDeals && !IsMovesAvailable(); ++deal) {
+    for (int i = n - 1; i > 0; --i) std::swap(dots[size_t(i)], dots[size_t(Random::Range(0, i + 1))]);
+    for (int i = 0; i < n; ++i) {
+      const GridPos p = places[size_t(i)];
+      dots[size_t(i)]->ChanMapPositionSaveStatus(p);
+      dots[size_t(i)]->GetNode().SetWorldPosition(_cellsPositonsMap(p.y, p.x));
+      SetCellAt(p, *dots[size_t(i)]);
+    }
+  }
+  if (!IsMovesAvailable()) HL_LOG(Warning, "Board: no deal of this level's dots makes a chain");
 }
 
 BlockSides Board::GetBlockSides(int x, int y) const {

@@ -68,6 +68,10 @@ class Board : public Component {
   void Initialization(GameEntryPoint* gameEntryPoint, LevelDataPPtr levelDataP);
   void ClearBoard();
   void Clear();
+  // Before the player sees a level without a tutorial: the ready dots are
+  // dealt onto each other's places until a chain can be formed (the colour
+  // counts stay), as the shuffle does.
+  void DealUntilChain();
   void CorrectingMainPam(const std::vector<GridPos>& notEmptyPos, bool spawnNew, int colorNum);
   void PlaceBossCells() {}
   void PrintBoard() const;
@@ -113,6 +117,8 @@ class Board : public Component {
   bool IsMovesAvailable() const;
   void CheckForMovesAvailable();
   void SpawnFireDot();
+  // A release begins a move: the refills that end it spread fire once.
+  void StartMove() { _fireSpread = false; }
   void EndLevelDotsRelease(int dotsCount, std::function<void()> onComplete);
   void StartEndAnchorAnimation(std::vector<CellRef>& anchorDots);
   std::vector<CellRef> FindNearestDots(Cell& cell);
@@ -219,6 +225,7 @@ class Board : public Component {
   GameEntryPoint* _gameEntryPoint = nullptr;
   int _countUnuseCells = 0;
   bool _fireDotConnect = false;
+  bool _fireSpread = false;  // this move's fire has spread (or was hit)
   Vec3 _teleportOffset{0, 1, 0};
   float _refreshCellSpeed = 0;  // set by Create
   PathMatrix _pathMatrix;

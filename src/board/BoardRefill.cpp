@@ -199,7 +199,10 @@ void Board::UpdateTeleportMoves(const PathCell& pathCell, const PathCell&, std::
 
 void Board::RefillEnd(std::function<void()> callBack) {
   if (GameState == GameStates::FinishLevel) return;  // the level was torn down meanwhile
-  SpawnFireDot();
+  // Anchors collected refill again and come back here: the fire of this
+  // move spreads only at the first end.
+  if (!_fireSpread) SpawnFireDot();
+  _fireSpread = true;
   _fireDotConnect = false;
   if (CheckForAnchorZeroPositions(callBack) || _paintComponent->LevelComplete()) return;
   if (LoseOnSpentMoves()) return;

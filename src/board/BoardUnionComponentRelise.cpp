@@ -21,6 +21,11 @@ constexpr float kTowardCamera = 0.05f;  // a released dot draws above the board
 
 void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, std::function<void()> callBack) {
   Board& board = *_board;
+  if (_unionCells.empty() && !reliseOne) {
+    // A press that joined no dot (lifted on the frame it came): no move.
+    ResetChain();
+    return;
+  }
   PaintComponent& paint = board.GetPaintComponent();
   paint.DecremMoves(isMoveDecrease);
   const bool wasSquare = _roundFigure;
@@ -36,6 +41,10 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
     if (callBack) callBack();
     OnEmptyRelise.Invoke();
     if (Cell* c = _unionCells.front().Get()) {
+      if (isMoveDecrease) {
+        c->Nudge();
+        paint.ShakeMoveCounter();
+      }
       if (c->IsUniversal()) {
         c->SetUniversal();
       } else if (c->GetCellStatus() == CellStatus::ColorBossUsed) {
@@ -62,6 +71,7 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
     if (PointsCalculator::Instance) PointsCalculator::Instance->AddPoints(int(cleared->size()));
     _lineRenderer->SetPositionCount(0);
     if (CanRealise(*cleared, wasSquare)) {
+      board.StartMove();
       // Chain input stays off: the end of the refill gives the board back.
       FlyPainCell(cleared, false, isMoveDecrease, std::move(callBack));
       ControlCountColor(0);

@@ -316,6 +316,15 @@ void Cell::Shake() {
   });
 }
 
+void Cell::Nudge() {
+  StopShake();
+  const float s = GetNode().GetLocalScale().x;
+  _shakeTween = Tweens::ShakePosition(GetNode(), 0.35f, {s / 6, 0, 0}, 14, 0);
+  _shakeTween.OnKill([this] {
+    if (_board) GetNode().SetWorldPosition(_board->GetCellsPositonsMap()(_yMapPos, _xMapPos));
+  });
+}
+
 void Cell::StopShake() { std::exchange(_shakeTween, Tween{}).Kill(true); }
 
 void Cell::HighlightForBoost() {

@@ -86,8 +86,11 @@ class Cell : public Component {
   // Effects.
   void StartSelectEffect();
   void EndSelectEffect();
+  // Endless, while a boost is armed.
   void Shake();
   void StopShake();
+  // A short sideways shake: this dot was lifted alone and cost a move.
+  void Nudge();
   void HighlightForBoost();
   void CancelHighlightForBoost();
 

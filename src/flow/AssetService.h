@@ -92,6 +92,17 @@ class AssetService {
     return request;
   }
 
+  // Reads `id` at once and holds it while the store lives, so that later
+  // loads of it come from memory: a process that forks many plays of the
+  // game reads the content once. False with `error` set when it cannot be had.
+  template <class T>
+  bool Keep(const std::string& id, std::string& error) {
+    std::shared_ptr<const void> asset = Fetch(typeid(T), id, error);
+    if (!asset) return false;
+    kept_.push_back(std::move(asset));
+    return true;
+  }
+
   // Gives a handle back; a handle already given back, or never given out, is ignored.
   void Release(AssetHandle handle);
   size_t GetHandleCount() const { return handles_.size(); }
@@ -122,6 +133,7 @@ class AssetService {
   std::vector<Pending> pending_;
   std::unordered_map<std::string, Cached> cache_;
   std::unordered_map<uint64_t, std::shared_ptr<const void>> handles_;
+  std::vector<std::shared_ptr<const void>> kept_;
   uint64_t nextHandle_ = 1;
 };
 

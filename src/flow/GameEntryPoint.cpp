@@ -89,6 +89,11 @@ int GameEntryPoint::LastStepOfRun(int step) const {
 
 // --- Loading ---
 
+GameEntryPoint::Position GameEntryPoint::GetPlayPosition() const {
+  if (IsContentFinished()) return {};
+  return {_headLevelDatas.CurrentHeadLevel, _headLevelDatas.CurrentSimpleLevel};
+}
+
 void GameEntryPoint::LoadLevel(std::string assetId, int id, bool lose, int currentStepId) {
   _routines.Stop(_loading);
   _loading = _routines.Start(LoadingLevel(std::move(assetId), id, lose, currentStepId));
@@ -233,6 +238,7 @@ void GameEntryPoint::StartLevel(LevelDataPPtr levelDataP) {
   const bool fresh = levelDataP != nullptr;
   const int shownNum = fresh ? levelDataP->GetLevelNum() + 1 : 0;
   _board.Initialization(this, std::move(levelDataP));
+  _board.DealUntilChain();
   GUIIniter::Instance->OpenLevelView();
   if (_currentLevelData && !_currentLevelData->GetTutorial()) OpenGoals(*_currentLevelData);
   if (fresh) {
@@ -310,7 +316,8 @@ void GameEntryPoint::SaveProgress(int stars) {
   const int newLevel = next < count ? LevelNumOfStep(next) - first : 0;
 
   HeadLevelData& record = _headLevelDatas.GetHeadLevelData(group.GetLevelId(), last - first + 1, first);
-  if (SimpleLevelData* level = record.GetSimpleLevelData(levelNum)) level->ChangeData(stars, true);
+  // A replay can only add stars.
+  if (SimpleLevelData* level = record.GetSimpleLevelData(levelNum)) level->ChangeData(std::max(stars, level->GetCountStar()), true);
   // A replayed earlier level keeps the player where they stand.
   if (std::tie(newGroup, newLevel) >= std::tie(_headLevelDatas.CurrentHeadLevel, _headLevelDatas.CurrentSimpleLevel)) {
     _headLevelDatas.CurrentHeadLevel = newGroup;

@@ -92,6 +92,12 @@ class GameEntryPoint : public Component {
   bool WasLose() const;
   // Every group of the content has been won: the stored progress points past it.
   bool IsContentFinished() const { return _headLevelDatas.CurrentHeadLevel >= _settings.levelCount; }
+  struct Position {
+    int group = 0, level = 0;  // level: index in the group
+  };
+  // The level a plain load (the gallery's play button) starts: the stored
+  // one, or the first level once every group is won.
+  Position GetPlayPosition() const;
   bool IsLoading() const { return _loading.IsRunning(); }
 
  private:

@@ -392,7 +392,9 @@ void PaintComponent::BlockRandomColor() {
 }
 
 void PaintComponent::DecremMoves(bool isMovesDecrease) {
-  if (isMovesDecrease) --_moves;
+  if (!isMovesDecrease) return;
+  --_moves;
+  _views->ChangeMOveInfo(_moves);  // also a move that clears nothing shows at once
 }
 
 void PaintComponent::Continue(int addMoves) {

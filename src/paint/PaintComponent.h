@@ -79,6 +79,8 @@ class PaintComponent : public Component {
   void BlockColor(const Color& color) { _blockColor = color; }
   void BlockRandomColor();
   void DecremMoves(bool isMovesDecrease);
+  // A move spent on nothing: the counter shakes, so the player sees where it went.
+  void ShakeMoveCounter() { _views->ShakeMoveInfo(); }
   void Continue(int addMoves);
   bool IsMovesAvailable() const { return _moves > 0; }
   bool LevelComplete() const { return _sharedCount == _fullCount; }

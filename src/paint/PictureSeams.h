@@ -25,6 +25,7 @@ class PictureViews {
                                             const std::vector<ColorType>& /*colorTypes*/) {}
   virtual void ChangeColorInfo(const Color& /*color*/, int /*count*/) {}
   virtual void ChangeMOveInfo(int /*value*/) {}
+  virtual void ShakeMoveInfo() {}
   virtual void SetActiveSkipButton(bool /*value*/) {}
   virtual void OpenLevelView() {}
 

@@ -42,7 +42,7 @@ CheatView& CheatView::Create(Node& canvas, const HeadLevelNumerationDataP& map) 
   UiStyle::Card(field, UiStyle::kTrack, UiStyle::kRadius, true);
   UiStyle::Label(UiStyle::Fill(field, "Text"), "", 84, UiStyle::kInk);
   view._inputFieldTmp = &field.AddComponent<ui::DigitsInputField>();
-  view._inputFieldTmp->Placeholder() = "Level";
+  view._inputFieldTmp->SetPlaceholder("Level");
   view._selectInputLevel = &UiStyle::MakeButton(panel, "Select", {0.5f, 0}, {0, 110}, {460, 150}, UiStyle::kGreen, nullptr, "Play");
   view._backButton = &UiStyle::MakeButton(node, "Back", {0, 1}, {110, -110}, {150, 150}, UiStyle::kSky, UiArt::Get().Back);
 

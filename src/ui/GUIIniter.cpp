@@ -60,6 +60,9 @@ void GUIIniter::SetGalleryView(BaseView* galleryView, std::function<void()> prep
 void GUIIniter::OpenView(BaseView* newView) {
   if (newView == _currentView) return;
   if (_currentView) _currentView->Close();
+  // A view left open under a panel closes once the player goes elsewhere.
+  if (_underView && _underView != newView) _underView->Close();
+  _underView = nullptr;
   _currentView = newView;
   if (_currentView) _currentView->Open();
 }
@@ -86,7 +89,16 @@ void GUIIniter::OpenGalleryView() {
   OpenView(_galleryView);
 }
 
-void GUIIniter::OpenCheatView() { OpenView(_cheatView); }
+void GUIIniter::OpenCheatView() {
+  // The panel opens over the gallery, which stays in sight under it.
+  if (_currentView && _currentView == _galleryView && _cheatView) {
+    _underView = _galleryView;
+    _currentView = _cheatView;
+    _cheatView->Open();
+    return;
+  }
+  OpenView(_cheatView);
+}
 void GUIIniter::OpenLoadingView() { _loadingView->Open(); }
 void GUIIniter::CloseLoadView() { _loadingView->Close(); }
 void GUIIniter::OpenTaskView() { _taskView->Open(); }
@@ -96,7 +108,13 @@ void GUIIniter::CloseGalleryView() {
 }
 
 void GUIIniter::CloseCheatView() {
-  if (_cheatView) _cheatView->Close();
+  if (!_cheatView) return;
+  _cheatView->Close();
+  // What was under the panel is the screen again.
+  if (_currentView == _cheatView) {
+    _currentView = _underView;
+    _underView = nullptr;
+  }
 }
 
 void GUIIniter::OpenGameView() { _gameView->SetActive(true); }

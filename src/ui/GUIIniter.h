@@ -101,6 +101,7 @@ class GUIIniter : public Component {
   BaseView* _cheatView = nullptr;
   PlacementComponent* _placementComponent;
   BaseView* _currentView = nullptr;
+  BaseView* _underView = nullptr;  // still shown under the current one
   std::function<void()> _prepareLevelMap;
 };
 

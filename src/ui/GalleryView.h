@@ -15,6 +15,7 @@
 
 namespace hl {
 
+class GalleryMapFit;
 class InitOnStart;
 class LoadGroupController;
 
@@ -67,6 +68,7 @@ class GalleryView : public BaseView {
   ui::RectTransform* _playButtonRT = nullptr;
   ui::RectTransform *_upPlayBRT = nullptr, *_downPlayBRT = nullptr;
   InitOnStart* _initOnStart = nullptr;
+  GalleryMapFit* _mapFit = nullptr;
   float _xStartPosLeft = 0, _xStartPosRight = 0;
   float _yPlayButtonUp = 0, _yPlayButtonDown = 0;
   bool _isBannerActive = false;

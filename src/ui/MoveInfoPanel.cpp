@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Tweens.h"
 #include "engine/ui/Text.h"
 #include "ui/UiArt.h"
 
 namespace hl {
+namespace {
+constexpr float kShakeSeconds = 0.35f, kShakeStrength = 14;  // reference pixels
+}  // namespace
 
 MoveInfoPanel::MoveInfoPanel(ui::Text& moveValueText, ui::Text& moveText, Settings s)
     : _moveValueText(&moveValueText),
@@ -36,6 +40,12 @@ void MoveInfoPanel::ChangeMoveValue(int value) {
   }
   _moveValueText->SetColor(c);
   _moveText->SetColor(c);
+}
+
+void MoveInfoPanel::Shake() {
+  Node& card = GetNode();
+  Tweens::Kill(card, true);  // a shake still running ends on its place first
+  Tweens::ShakePosition(card, kShakeSeconds, {kShakeStrength, 0, 0}, 14, 0);
 }
 
 void MoveInfoPanel::SetActiveCountMoveText(bool value) { _moveValueText->GetNode().SetActive(value); }

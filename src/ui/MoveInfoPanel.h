@@ -28,6 +28,8 @@ class MoveInfoPanel : public Component {
   static MoveInfoPanel& Create(Node& parent, Vec2 anchor, Vec2 pos, Settings settings = {});
 
   void ChangeMoveValue(int value);
+  // A short sideways shake of the card.
+  void Shake();
   // Shows or hides the number only.
   void SetActiveCountMoveText(bool value);
 

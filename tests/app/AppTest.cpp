@@ -57,8 +57,10 @@ class AppTest : public ::testing::Test {
   static std::map<std::string, std::string> State(const std::string& text) {
     std::map<std::string, std::string> state;
     std::istringstream in(text);
-    std::string name, value;
-    while (in >> name >> value) state[name] = value;
+    for (std::string line; std::getline(in, line);) {
+      const size_t blank = line.find(' ');
+      state[line.substr(0, blank)] = blank == std::string::npos ? "" : line.substr(blank + 1);
+    }
     return state;
   }
 
@@ -111,6 +113,23 @@ TEST_F(AppTest, HeadlessRunOfNFramesInProcess) {
 
 // Routines and tweens run in the game's loop, and a routine waiting for the
 // end of the frame sees it drawn, also headless.
+TEST_F(AppTest, TheHudLineSaysWhatTheLevelScreenShows) {
+  ASSERT_EQ(Game("--headless --level 1 --frames 40 --state-out '" + Path("state.txt") + "'"), 0) << err_;
+  auto state = State(Read(Path("state.txt")));
+  // The picture's own count: targets handed out / of all / moves left / targets left per colour.
+  std::istringstream picture(state["picture"]);
+  std::string handed, all, moves, left;
+  std::getline(picture, handed, '/');
+  std::getline(picture, all, '/');
+  std::getline(picture, moves, '/');
+  std::getline(picture, left);
+  std::string goals;
+  std::istringstream colours(left);
+  for (std::string n; std::getline(colours, n, ',');) goals += (goals.empty() ? "0/" : ",0/") + n;
+  EXPECT_EQ(state["hud"], "view=level moves=" + moves + " goals=" + goals + " label=\"Level 2\"");
+  EXPECT_EQ(state["view"], "level");  // the lines before it read as they did
+}
+
 TEST_F(AppTest, RoutinesAndTweensRunInTheLoop) {
   AppOptions o;
   o.headless = true;

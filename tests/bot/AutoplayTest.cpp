@@ -49,7 +49,10 @@ class Autoplay : public TempAssets {
   std::map<std::string, std::string> State(const std::string& name) const {
     std::map<std::string, std::string> state;
     std::istringstream in(Read(Path(name)));
-    for (std::string key, value; in >> key >> value;) state[key] = value;
+    for (std::string line; std::getline(in, line);) {
+      const size_t blank = line.find(' ');
+      state[line.substr(0, blank)] = blank == std::string::npos ? "" : line.substr(blank + 1);
+    }
     return state;
   }
   // Every file of a data folder but the install's own random id.
@@ -156,13 +159,38 @@ TEST_F(Autoplay, VerifyReportsEveryLevelAndFailsOnOneNeverWon) {
   EXPECT_EQ(v[1]["won"], 0);
 }
 
+TEST_F(Autoplay, VerifyGivesTheSameResultsAtAnyJobCountAndKeepsToItsRange) {
+  Content({{4, 12}, {8, 1}, {4, 12}});
+  const std::string args = "verify --seeds 3 --assets " + Path("assets");
+  ASSERT_EQ(Game("a", args + " --jobs 1 --report " + Path("one.json")), 1) << err_;
+  ASSERT_EQ(Game("b", args + " --jobs 3 --report " + Path("three.json")), 1) << err_;
+  EXPECT_EQ(Read(Path("one.json")), Read(Path("three.json")));
+  const nlohmann::json v = nlohmann::json::parse(Read(Path("one.json")));
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[0]["won"], 3);
+  EXPECT_EQ(v[0]["movesLeft"].size(), 3u);
+  EXPECT_EQ(v[0]["stars"][0], 0);
+  EXPECT_EQ(v[1]["losses"]["LimitMoves"], 3);
+  EXPECT_EQ(v[1]["failures"].size(), 3u);
+
+  // An author checks only the levels being tuned: the one never won is left out.
+  ASSERT_EQ(Game("c", args + " --range 2 --report " + Path("range.json")), 0) << err_;
+  const nlohmann::json r = nlohmann::json::parse(Read(Path("range.json")));
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0]["level"], 2);
+  EXPECT_EQ(r[0], v[2]);
+  EXPECT_EQ(Game("c", args + " --range 5-9"), 1);
+  EXPECT_NE(err_.find("no level in the range 5 to 9"), std::string::npos) << err_;
+}
+
 TEST_F(Autoplay, TheStarterContentCanBeWon) {
   EXPECT_EQ(Game("a", "verify --seeds 2"), 0) << out_ << err_;
 }
 
 TEST_F(Autoplay, WrongFlagsStopBeforeTheRun) {
   for (const char* args : {"--levels 2", "--autoplay --replay /dev/null", "--size 540", "--size 540x960x2",
-                           "--size 8x8", "--autoplay --levels -1", "verify --seeds 0"}) {
+                           "--size 8x8", "--autoplay --levels -1", "verify --seeds 0", "verify --jobs 0", "verify --range 3-1", "verify --range 2-",
+                           "verify --range -1", "verify --range a"}) {
     EXPECT_EQ(Game("a", args), 2) << args;
   }
 }

@@ -385,3 +385,32 @@ TEST_F(FlowTest, TheViewsButtonsDriveTheFlow) {
   EXPECT_EQ(View(), "gallery");
   EXPECT_EQ(Playing(), -1);
 }
+
+TEST_F(FlowTest, ABoardDrawnWithoutAChainIsDealtAgainBeforeThePlayerSeesIt) {
+  // Red and blue in a chequer: no two neighbours share a colour.
+  const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+  auto level = Level(0, {{0, 1, 0}, {1, 0, 1}, {0, 1, 0}}, {Ordinary(red, 2), Ordinary(blue, 2)});
+  AssetIO::WriteHeadLevelData(dir_ / "assets", Group(0, {level}));
+  HeadLevelNumerationDataP map;
+  map.LevelNumsDatas.emplace_back();
+  AssetIO::WriteLevelMap(dir_ / "assets", map);
+  Launch();
+  for (const char* when : {"at the start", "after a restart"}) {
+    SCOPED_TRACE(when);
+    ASSERT_EQ(Playing(), 0);
+    EXPECT_TRUE(GetBoard().IsMovesAvailable());
+    int reds = 0, blues = 0;
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 3; ++y) {
+        const Cell* c = GetBoard().GetCell(x, y);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->GetNode().GetWorldPosition(), GetBoard().GetCellsPositonsMap()(y, x));
+        reds += c->GetColor().Same(red);
+        blues += c->GetColor().Same(blue);
+      }
+    EXPECT_EQ(reds, 5);
+    EXPECT_EQ(blues, 4);
+    flow_->Restart();
+    Settle();
+  }
+}

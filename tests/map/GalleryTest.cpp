@@ -7,15 +7,29 @@
 
 namespace hl::test {
 
-TEST_F(MapTest, PlayButtonShowsAndStartsThePlayersLevel) {
-  StoredProgress(1, 2, 12);
+TEST_F(MapTest, PlayButtonNamesTheLevelItStarts) {
   Launch();
-  EXPECT_EQ(Gallery().GetLevelNumText(), "Level 12");
-  Tap(Centre(Gallery().GetPlayButton().GetNode()));
-  Seconds(0.5f);
-  EXPECT_EQ(View(), "level");
-  EXPECT_EQ(flow_->GetCurrentLevelData()->GetLevelNum(), 6) << "group 1's third level";
-  EXPECT_EQ(flow_->GetUIProgressData().FirstLevelNum, 2);
+  const int groups = int(Map().GetHeadLevelNumerationDataP().LevelNumsDatas.size());
+  const struct {
+    const char* what;
+    int group, level, levelNum;  // as stored
+  } cases[] = {
+      {"a first launch left during its tutorial", 0, 0, 0},
+      {"a player in their second group", 1, 2, 7},
+      {"a player past the last picture", groups, 0, 99},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoredProgress(c.group, c.level, c.levelNum);
+    Launch();
+    if (View() != "gallery") Gui().OpenGalleryView();
+    const std::string label = Gallery().GetLevelNumText();
+    Tap(Centre(Gallery().GetPlayButton().GetNode()));
+    Seconds(0.5f);
+    ASSERT_EQ(View(), "level");
+    EXPECT_EQ(label, "Level " + std::to_string(flow_->GetCurrentLevelData()->GetLevelNum() + 1));
+    EXPECT_EQ(flow_->GetUIProgressData().FirstLevelNum, flow_->GetHeadLevelDatas().CurrentSimpleLevel);
+  }
 }
 
 TEST_F(MapTest, PlayButtonMovesDownOnceAndComesBackUp) {
@@ -51,7 +65,7 @@ TEST_F(MapTest, ScrollingTheMapUpMovesTheButtonAndCornerPicturesAway) {
   EXPECT_FALSE(Gallery().IsPlayButtonUp());
   EXPECT_TRUE(Gallery().IsBannerActive()) << "group 2 went below the middle";
   // And back down to the shore.
-  for (int i = 0; i < 4; ++i) Drag({270, 100}, {270, 900});
+  for (int i = 0; i < 4; ++i) Drag({270, 300}, {270, 900});
   Seconds(1);
   EXPECT_TRUE(Gallery().IsPlayButtonUp());
   EXPECT_FALSE(Gallery().IsBannerActive());

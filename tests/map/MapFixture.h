@@ -123,8 +123,10 @@ class MapTest : public ::testing::Test {
     ASSERT_TRUE(Save<HeadLevelDatas>::SaveGame(p, GameEntryPoint::HEADLEVELDATA));
   }
 
-  // A headless game of 540 x 960 pixels, drawn only when a test looks.
-  void Launch() {
+  // A headless game of 540 x 960 pixels (or size), drawn only when a test
+  // looks; notch: screen pixels a notch covers at the top (a home bar takes
+  // half as much at the bottom).
+  void Launch(Vec2 size = {540, 960}, float notch = 0) {
     Time::Reset();
     Input::Reset();
     Engine::Reset();
@@ -133,11 +135,16 @@ class MapTest : public ::testing::Test {
     loop_.reset();
     BackendSettings settings;
     settings.headless = true;
-    settings.width = 540;
-    settings.height = 960;
+    settings.width = int(size.x);
+    settings.height = int(size.y);
     std::string error;
-    if (!backend_) backend_ = Backend::Create(settings, error);
+    if (!backend_ || backend_->GetViewSize() != size) {
+      backend_.reset();
+      backend_ = Backend::Create(settings, error);
+    }
     ASSERT_TRUE(backend_) << error;
+    Screen::SetSize(settings.width, settings.height);
+    if (notch > 0) Screen::SetSafeArea({0, notch / 2, size.x, size.y - notch * 1.5f});
     scene_ = std::make_unique<Scene>();
     loop_ = std::make_unique<FrameLoop>(*backend_, *scene_);
     loop_->On(FramePhase::Update, Routines::Update);

@@ -67,6 +67,18 @@ TEST_F(EndOfMove, FireSpreadsOneDotAMoveExceptAfterAMoveThatHitFire) {
   EXPECT_EQ(Count('f'), 2);
 }
 
+TEST_F(EndOfMove, FireSpreadsOnceAMoveAlsoWhenAnAnchorLeavesAndTheBoardRefillsAgain) {
+  // The reds go, the anchor above them sinks to the bottom and leaves: two
+  // refills end this one move.
+  Play({"A G Y f",
+        "R P B Y",
+        "R B P G"}, 20, {{'A', 1}});
+  Swipe({{0, 0}, {0, 1}});
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(HandedOut('A', 1), 1);
+  EXPECT_EQ(Count('f'), 2);
+}
+
 TEST_F(EndOfMove, AFireDotWithNoReadyNeighbourLeavesItToAnother) {
   for (int i = 0; i < 8; ++i) {  // whichever the shuffles try first
     board->ClearBoard();

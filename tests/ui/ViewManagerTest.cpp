@@ -89,9 +89,14 @@ TEST_F(ViewManager, PlacementFollowsTheScreenButNotTheCheatPanel) {
   }
   EXPECT_EQ(prepared, 1) << "the level map is prepared each time the gallery opens";
   EXPECT_TRUE(cheat.IsOpen());
-  EXPECT_FALSE(gallery.IsOpen());
+  EXPECT_TRUE(gallery.IsOpen()) << "the panel opens over the gallery";
   gui->CloseCheatView();
   EXPECT_FALSE(cheat.IsOpen());
+  // Leaving the panel for a level closes the gallery under it too.
+  gui->OpenCheatView();
+  gui->OpenLevelView();
+  EXPECT_FALSE(cheat.IsOpen());
+  EXPECT_FALSE(gallery.IsOpen());
 
   for (int outside : {4, 7, -1}) {
     placement.ChangePlacement(PlacementType(outside));

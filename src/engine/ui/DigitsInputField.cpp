@@ -34,6 +34,11 @@ void DigitsInputField::SetText(const std::string& text) {
   if (onChanged_) onChanged_(value_);
 }
 
+void DigitsInputField::SetPlaceholder(std::string text) {
+  placeholder_ = std::move(text);
+  ShowText();
+}
+
 void DigitsInputField::Focus() {
   if (focused_) return;
   focused_ = true;

@@ -21,7 +21,8 @@ class DigitsInputField : public Component, public PointerHandler {
   void SetText(const std::string& text);
   int GetCharacterLimit() const { return limit_; }
   void SetCharacterLimit(int n) { limit_ = n; }
-  std::string& Placeholder() { return placeholder_; }
+  // Shown, faded, while the field is empty and not being edited.
+  void SetPlaceholder(std::string text);
 
   void OnValueChanged(std::function<void(const std::string&)> fn) { onChanged_ = std::move(fn); }
   void OnEndEdit(std::function<void(const std::string&)> fn) { onEnd_ = std::move(fn); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -25,8 +26,13 @@ namespace {
 constexpr Vec2 kMid{0.5f, 0.5f};
 constexpr float kPictureInset = 20;
 constexpr int kFrameRadius = 44;
+// Over a locked group's drawing: it shows through, faded.
+constexpr Color kLockVeil = UiStyle::Rgb(236, 229, 216, 0.62f);
 // Where the pen waits beside the button of the level to play.
 constexpr Vec3 kPenAtButton{98, 160, 0};
+// A tap on what is locked: a short sideways shake.
+constexpr float kShakeTime = 0.45f, kShakeStrength = 22;
+constexpr int kShakeVibrato = 18;
 // A mirrored row turns this about the vertical axis.
 constexpr Vec3 kMirror{0, 180, 0};
 
@@ -51,8 +57,9 @@ LevelSelectionButton& LevelSelectionButton::Create(Node& parent, int levelTables
   ui::Image& card = UiStyle::Card(Fill(frame, "Card"), UiStyle::kCard, kFrameRadius, true);
   b._levelScreen = &UiStyle::Icon(Fill(frame, "Picture", kPictureInset), nullptr);
   Node& lock = Fill(frame, "Lock", kPictureInset);
-  UiStyle::Card(lock, UiStyle::Rgb(236, 229, 216, 0.92f), kFrameRadius - int(kPictureInset) / 2);
-  UiStyle::Icon(Box(lock, "Icon", kMid, kMid, {}, {190, 190}), MapArt::Get().Lock);
+  UiStyle::Card(lock, kLockVeil, kFrameRadius - int(kPictureInset) / 2);
+  b._lockIcon = &Box(lock, "Icon", kMid, kMid, {}, {190, 190});
+  UiStyle::Icon(*b._lockIcon, MapArt::Get().Lock);
   b._closeImg = &lock;
   b._button = &frame.AddComponent<ui::Button>();
   b._button->SetTargetGraphic(&card);
@@ -94,15 +101,13 @@ void LevelSelectionButton::ProvideData(const SelectButtonData& data) {
   _levelScreen->SetSprite(shot);
   _levelScreen->GetNode().SetActive(_screen);
   const int current = GameEntryPoint::Instance ? GameEntryPoint::Instance->GetHeadLevelDatas().CurrentHeadLevel : 0;
-  if (_id > current) {
-    CloseLevel();
-    return;
-  }
+  // A locked group shows its drawing too, dimmed under the lock: what is coming.
   if (!_screen && data.BlackWhitePictures) {
     _levelScreen->SetSprite(data.BlackWhitePictures);
     _levelScreen->GetNode().SetActive(true);
   }
-  OpenLevel();
+  if (_id > current) CloseLevel();
+  else OpenLevel();
 }
 
 void LevelSelectionButton::Init(const SelectButtonData& data) {
@@ -128,6 +133,7 @@ void LevelSelectionButton::Init(const SelectButtonData& data) {
     table.OnLoadRequestClick = [this](const std::string& assetId, int id, bool lose, int level) {
       if (OnLoadRequestClick) OnLoadRequestClick(assetId, id, lose, level);
     };
+    table.OnLockedClick = [this, &table] { ShakeLock(IsLocked() ? *_lockIcon : table.GetNode()); };
     table.SetDirection();
     if (_id == progress.FirstLevelHeadNum && k == progress.FirstLevelNum) {
       Pen& pen = data.InitOnStart->GetProgressFiller().GetCurrentPen();
@@ -161,8 +167,17 @@ void LevelSelectionButton::OpenLevel() { _closeImg->SetActive(false); }
 void LevelSelectionButton::CloseLevel() { _closeImg->SetActive(true); }
 bool LevelSelectionButton::IsLocked() const { return _closeImg->IsActiveSelf(); }
 
+void LevelSelectionButton::ShakeLock(Node& what) {
+  _shake.Kill(true);  // back in place first, so shakes never drift
+  _shake = Tweens::ShakePosition(what, kShakeTime, {kShakeStrength, 0, 0}, kShakeVibrato, 0);
+}
+
 void LevelSelectionButton::ClickButton() {
   GameEntryPoint* flow = GameEntryPoint::Instance;
+  if (!_isBotItem && IsLocked()) {
+    ShakeLock(*_lockIcon);
+    return;
+  }
   if (_isBotItem || !flow || _id != flow->GetHeadLevelDatas().CurrentHeadLevel) return;
   flow->RewriteUIUpdateData();
   flow->SetStartType(StartType::Normal);

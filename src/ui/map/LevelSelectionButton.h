@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/Tween.h"
 #include "ui/map/SelectButtonData.h"
 
 namespace hl {
@@ -47,6 +48,8 @@ class LevelSelectionButton : public Component {
   void OpenLevel();
   void CloseLevel();
   void ClickButton();
+  // The lock (or, in the player's own group, a level not reached yet) shakes.
+  void ShakeLock(Node& what);
 
   ProgressLine& GetProgressLine() const { return *_progressLine; }
   const SelectButtonData& GetSelectButtonData() const { return _selectButtonData; }
@@ -59,12 +62,16 @@ class LevelSelectionButton : public Component {
   ui::Image& GetLevelScreen() const { return *_levelScreen; }
   ui::RectTransform& GetFrame() const { return *_imgBgRect; }
   ui::RectTransform& GetBotItem() const { return *_botItem; }
+  Node& GetLockIcon() const { return *_lockIcon; }
+  bool IsShaking() const { return _shake.IsActive(); }
 
  private:
   ui::LayoutElement* _layoutElement = nullptr;
   ui::Button* _button = nullptr;
   ui::Image* _levelScreen = nullptr;
   Node* _closeImg = nullptr;
+  Node* _lockIcon = nullptr;
+  Tween _shake;
   std::string _name;  // the asset id of the group assets
   std::vector<LevelTable*> _levelTables;
   ui::RectTransform* _imgBgRect = nullptr;

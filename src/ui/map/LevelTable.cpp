@@ -1,5 +1,7 @@
 #include "ui/map/LevelTable.h"
 
+#include <tuple>
+
 #include "engine/Ease.h"
 #include "engine/Sequence.h"
 #include "engine/Tweens.h"
@@ -106,12 +108,25 @@ void LevelTable::AnimationEnableStars(int countStar, float delay) {
 
 void LevelTable::LevelButtonClick() {
   GameEntryPoint* flow = GameEntryPoint::Instance;
-  if (flow) flow->SetStartType(StartType::Normal);
+  bool won = false;
+  if (flow) {
+    const HeadLevelDatas& p = flow->GetHeadLevelDatas();
+    const auto here = std::tie(_headLevelId, _levelId);
+    const auto stored = std::tie(p.CurrentHeadLevel, p.CurrentSimpleLevel);
+    if (!flow->IsContentFinished() && here > stored) {
+      if (OnLockedClick) OnLockedClick();
+      return;
+    }
+    won = flow->IsContentFinished() || here < stored;
+    flow->SetStartType(StartType::Normal);
+  }
   if (GUIIniter* gui = GUIIniter::Instance) {
     gui->OpenLoadingView();
     gui->CloseGalleryView();
   }
-  if (OnLoadRequestClick) OnLoadRequestClick(_assetId, _headLevelId, false, _levelId);
+  // The stored progress stays where it is: a replay's win only adds stars.
+  if (won) flow->LoadFromeButton(_assetId, _headLevelId, _levelId);
+  else if (OnLoadRequestClick) OnLoadRequestClick(_assetId, _headLevelId, false, _levelId);
   if (flow) flow->RewriteUIUpdateData();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One level's button on the map: its number on a disc (plain, or gold once
-// won), the stars of its last win beside it, and the tap that starts the
-// player's level.
+// won), the stars of its last win beside it, and its tap: a won level
+// replays, the player's own level plays, a later one stays shut.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +23,8 @@ class LevelTable : public Component {
   // Asset id of the group, group, lost flag, level index in the group.
   using LoadRequest = std::function<void(const std::string&, int, bool, int)>;
   LoadRequest OnLoadRequestClick;
+  // A tap on a level the player has not reached yet.
+  std::function<void()> OnLockedClick;
 
   static constexpr float kSize = 132;  // the disc, across
   static constexpr int kStars = 3;
