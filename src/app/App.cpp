@@ -100,8 +100,8 @@ std::string SavesState(const std::filesystem::path& dataDir) {
   Fnv mix;
   for (const auto& file : files) {
     const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    const std::string bytes = Store::ReadFile(file, Store::kMaxFileSize, why, false).value_or("");
     mix.Bytes(name.data(), name.size() + 1);
     mix(bytes.size());
     mix.Bytes(bytes.data(), bytes.size());
@@ -194,6 +194,12 @@ bool App::Prepare() {
     Log::Error("no data folder: give --data-dir, or set HUELOOP_DATA_DIR or HOME");
     return false;
   }
+  std::string why;
+  folderLock_ = Store::Claim(dataDir_, why);
+  if (!folderLock_) {
+    Log::Error(why);
+    return false;
+  }
   Store::SetAppRoot(dataDir_);
   HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
   BuildGame();
@@ -206,6 +212,10 @@ void App::Retarget(const std::filesystem::path& dataDir, std::optional<int> leve
   std::filesystem::copy(dataDir_, dataDir, std::filesystem::copy_options::recursive, ec);
   dataDir_ = dataDir;
   options_.dataDir = dataDir.string();
+  std::string why;
+  folderLock_.reset();
+  folderLock_ = Store::Claim(dataDir_, why);
+  if (!folderLock_) Log::Error(why);
   Store::SetAppRoot(dataDir_);
   options_.level = level;
   options_.seed = seed;
@@ -275,7 +285,9 @@ int App::Run() {
   run.captureLastFrame = !options_.screenshot.empty();
   run.drawAlways = options_.draw;
   if (replaying) run.step = [&](uint64_t frame) { return script->StepAt(frame, step); };
-  else if (headless) run.step = [step](uint64_t) { return step; };
+  // A window keeps the real frame time unless told a step: then a test's
+  // window plays the same moments however loaded the machine is.
+  else if (headless || options_.dt) run.step = [step](uint64_t) { return step; };
   loop_->Run(run);
   HL_LOG(Info, "ran " << Time::FrameCount() << " frames");
 

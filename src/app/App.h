@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/Scene.h"
+#include "engine/Store.h"
 
 namespace hl {
 
@@ -58,6 +59,7 @@ class App {
   AppOptions options_;
   Scene scene_;
   std::filesystem::path dataDir_;
+  std::optional<Store::Lock> folderLock_;
   std::filesystem::path assetsDir_;
   std::unique_ptr<Script> script_;
   GameEntryPoint* flow_ = nullptr;  // once prepared

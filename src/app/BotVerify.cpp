@@ -1,6 +1,7 @@
 #include "app/BotVerify.h"
 
 #include <sched.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
+#include <type_traits>
 
 #include "app/App.h"
 #include "app/BotReport.h"
@@ -30,10 +32,10 @@ struct Outcome {
   int32_t movesLeft = 0;
   int32_t stars = 0;
   int32_t byLoop = 0;
-  char reason[64] = {};  // of a loss: why; else what the run ended in
+  char reason[64] = "unplayed";  // of a loss: why; else what the run ended in
   char detail[160] = {};
 };
-static_assert(sizeof(Outcome) <= PIPE_BUF, "a pipe hands it over in one piece");
+static_assert(std::is_trivially_copyable_v<Outcome>, "it lives in memory shared between processes");
 
 void Put(char (&to)[64], const std::string& s) { std::snprintf(to, sizeof to, "%s", s.c_str()); }
 void Put(char (&to)[160], const std::string& s) { std::snprintf(to, sizeof to, "%s", s.c_str()); }
@@ -135,10 +137,10 @@ std::vector<int> BotVerify::ContentLevels(const std::filesystem::path& assets) {
   return {numbers.begin(), numbers.end()};
 }
 
-// The game is built once and forked for every seed of every level: each
-// play starts from the same built game in a fresh data folder, so the
-// results do not depend on how many run at once, and none pays for the
-// start-up.
+// The game is built once, and every play is a forked copy of it in a fresh
+// data folder, so the results do not depend on how many run at once and no
+// play pays for the start-up. A level's seeds are played by one process
+// that first reads the level's group, so its plays find it in memory.
 bool BotVerify::Play(const AppOptions& options, const std::vector<int>& levels, std::vector<LevelStats>& stats) {
   const std::filesystem::path scratch = Scratch();
   std::error_code ec;
@@ -149,6 +151,8 @@ bool BotVerify::Play(const AppOptions& options, const std::vector<int>& levels, 
   o.levels = 1;
   o.assets = App::AssetsDir(options).string();
   o.dataDir = (scratch / "built").string();
+  o.width = 540;
+  o.height = 960;
   o.log = options.log;
   o.analytics = false;
   App app(o);
@@ -156,80 +160,101 @@ bool BotVerify::Play(const AppOptions& options, const std::vector<int>& levels, 
     std::filesystem::remove_all(scratch, ec);
     return false;
   }
-  // Every play reads its group from memory.
-  try {
-    const size_t groups = AssetIO::ReadLevelMap(o.assets)->LevelNumsDatas.size();
-    std::string error;
-    for (size_t group = 0; group < groups && Loader::Instance; ++group)
-      Loader::Instance->GetAssetService().Keep<HeadLevelDataP>(AssetIO::HeadLevelDataId(int(group)), error);
-  } catch (const AssetError&) {
-    // the plays report it
-  }
 
   const uint64_t firstSeed = options.seed.value_or(1);
   const size_t seeds = size_t(options.seeds);
   const size_t plays = levels.size() * seeds;
   const size_t jobs = size_t(options.jobs > 0 ? options.jobs : Cores());
-  std::vector<Outcome> outcomes(plays);
-  struct Running {
-    size_t play;
-    int pipe;
+  // Every play writes its outcome straight into its own place here.
+  const size_t bytes = plays * sizeof(Outcome);
+  void* shared = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) {
+    Log::Error(std::string("verify: no shared memory: ") + std::strerror(errno));
+    return false;
+  }
+  Outcome* outcomes = static_cast<Outcome*>(shared);
+  for (size_t i = 0; i < plays; ++i) new (&outcomes[i]) Outcome{};
+
+  // A level's seeds in as many runs as it takes to keep every job busy.
+  struct Unit {
+    size_t first, end;  // plays
   };
-  std::map<pid_t, Running> running;
-  size_t next = 0;
-  bool ok = true;
-  std::fflush(nullptr);
-  while ((ok && next < plays) || !running.empty()) {
-    while (ok && next < plays && running.size() < jobs) {
-      int fds[2];
-      if (::pipe(fds) != 0) {
-        Log::Error(std::string("verify: no pipe: ") + std::strerror(errno));
-        ok = false;
-        break;
-      }
+  std::vector<Unit> units;
+  const size_t split = std::min(seeds, std::max<size_t>(1, (jobs + levels.size() - 1) / levels.size()));
+  for (size_t l = 0; l < levels.size(); ++l)
+    for (size_t part = 0; part < split; ++part)
+      units.push_back({l * seeds + part * seeds / split, l * seeds + (part + 1) * seeds / split});
+
+  // The game's start reads the first group, whatever level it goes to.
+  auto keep = [&](int group) {
+    std::string error;
+    if (Loader::Instance) Loader::Instance->GetAssetService().Keep<HeadLevelDataP>(AssetIO::HeadLevelDataId(group), error);
+  };
+  keep(0);
+  auto playUnit = [&](const Unit& unit) {
+    const int level = levels[unit.first / seeds];
+    try {
+      keep(AssetIO::ReadLevelLink(o.assets, AssetIO::LevelDataId(level)).group);
+    } catch (const AssetError&) {
+      // the play reports it
+    }
+    for (size_t play = unit.first; play < unit.end; ++play) {
       const pid_t pid = ::fork();
       if (pid == 0) {
-        ::close(fds[0]);
-        app.Retarget(scratch / std::to_string(next), levels[next / seeds], firstSeed + next % seeds);
-        const Outcome out = Judge(app, app.Run());
-        const bool sent = ::write(fds[1], &out, sizeof out) == ssize_t(sizeof out);
-        ::_exit(sent ? 0 : 1);
+        app.Retarget(scratch / std::to_string(play), level, firstSeed + play % seeds);
+        outcomes[play] = Judge(app, app.Run());
+        ::_exit(0);
       }
-      ::close(fds[1]);
+      int status = 0;
+      if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        Outcome& out = outcomes[play];
+        out = Outcome{};
+        Put(out.reason, "crashed");
+        Put(out.detail, pid < 0                ? std::string("cannot start: ") + std::strerror(errno)
+                        : WIFSIGNALED(status) ? std::string("signal ") + strsignal(WTERMSIG(status))
+                                              : "exit code " + std::to_string(WEXITSTATUS(status)));
+      }
+      std::filesystem::remove_all(scratch / std::to_string(play), ec);
+    }
+  };
+
+  size_t next = 0;
+  std::set<pid_t> running;
+  bool ok = true;
+  std::fflush(nullptr);
+  while ((ok && next < units.size()) || !running.empty()) {
+    while (ok && next < units.size() && running.size() < jobs) {
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        playUnit(units[next]);
+        ::_exit(0);
+      }
       if (pid < 0) {
         Log::Error(std::string("verify: cannot start a play: ") + std::strerror(errno));
-        ::close(fds[0]);
         ok = false;
         break;
       }
-      running[pid] = {next++, fds[0]};
+      running.insert(pid);
+      ++next;
     }
     if (running.empty()) break;
     int status = 0;
     const pid_t pid = ::waitpid(-1, &status, 0);
-    auto it = running.find(pid);
-    if (it == running.end()) continue;
-    Outcome& out = outcomes[it->second.play];
-    if (::read(it->second.pipe, &out, sizeof out) != ssize_t(sizeof out)) {
-      out = Outcome{};
-      Put(out.reason, "crashed");
-      Put(out.detail, WIFSIGNALED(status) ? std::string("signal ") + strsignal(WTERMSIG(status))
-                                          : "exit code " + std::to_string(WEXITSTATUS(status)));
-    }
-    ::close(it->second.pipe);
-    std::filesystem::remove_all(scratch / std::to_string(it->second.play), ec);
-    running.erase(it);
+    if (pid < 0) break;
+    running.erase(pid);
   }
   std::filesystem::remove_all(scratch, ec);
-  if (!ok) return false;
 
-  stats.assign(levels.size(), {});
-  for (size_t i = 0; i < plays; ++i) {
-    LevelStats& s = stats[i / seeds];
-    s.level = levels[i / seeds];
-    Add(s, outcomes[i], firstSeed + i % seeds);
+  if (ok) {
+    stats.assign(levels.size(), {});
+    for (size_t i = 0; i < plays; ++i) {
+      LevelStats& s = stats[i / seeds];
+      s.level = levels[i / seeds];
+      Add(s, outcomes[i], firstSeed + i % seeds);
+    }
   }
-  return true;
+  ::munmap(shared, bytes);
+  return ok;
 }
 
 int BotVerify::Run(const AppOptions& options, std::ostream& out) {

@@ -1,22 +1,55 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+
+#include "engine/Script.h"
 
 namespace hl {
 
+namespace {
+
+// A whole number in [min, max] written in plain digits.
+CLI::Validator Digits(uint64_t min, uint64_t max) {
+  return CLI::Validator(
+      [min, max](std::string& v) {
+        uint64_t n = 0;
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < min || n > max)
+          return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+        return std::string();
+      },
+      "N");
+}
+
+}  // namespace
+
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOptions& o) {
   CLI::App cli{"Hueloop: drag across dots of one colour, let go, and they paint the picture.", "hueloop"};
-  float dt = AppOptions::kDefaultStep;
-  uint64_t seed = 0;
+  std::string dt, seed, frames;
   std::string log = "warning";
   cli.set_version_flag("--version", "hueloop " HUELOOP_VERSION);
   cli.add_flag("--headless", o.headless, "run without a display, at a fixed time step");
-  cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
-  auto* dtOpt = cli.add_option("--dt", dt, "fixed time step in seconds when headless (default 1/60)")
-                    ->check(CLI::Range(0.0001f, 1.0f));
-  auto* seedOpt = cli.add_option("--seed", seed, "one seed for every random draw (default: from the clock)");
+  // Whole numbers are read as digits only: the library would wrap "-1" or a
+  // number past 64 bits into some other number.
+  auto* framesOpt = cli.add_option("--frames", frames, "stop after N frames")->check(Digits(1, Script::kMaxFrame));
+  auto* dtOpt = cli.add_option("--dt", dt, "fixed time step in seconds (headless default 1/60; a window steps by the real frame time unless given)")
+                    ->check(CLI::Validator(
+                        [](std::string& v) {
+                          float f = 0;
+                          const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
+                          return ec == std::errc() && end == v.data() + v.size() && f >= Script::kMinStep &&
+                                         f <= Script::kMaxStep
+                                     ? std::string()
+                                     : "a number of seconds from 0.0001 to 1";
+                        },
+                        "SECONDS"));
+  auto* seedOpt = cli.add_option("--seed", seed, "one seed for every random draw (default: from the clock)")
+                      ->check(Digits(0, UINT64_MAX));
   cli.add_option("--data-dir", o.dataDir, "where saves, preferences and screenshots live");
   cli.add_option("--assets", o.assets, "the built game content (default: assets beside the executable)");
   auto* scriptOpt = cli.add_option("--script", o.script, "timed pointer and key events")->check(CLI::ExistingFile);
@@ -59,8 +92,9 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
     int code = cli.exit(e);
     return code == 0 ? 0 : 2;
   }
-  if (dtOpt->count()) o.dt = dt;
-  if (seedOpt->count()) o.seed = seed;
+  if (framesOpt->count()) o.frames = std::stoull(frames);
+  if (dtOpt->count()) o.dt = std::stof(dt);
+  if (seedOpt->count()) o.seed = std::stoull(seed);
   if (levelOpt->count()) o.level = level;
   if (levelsOpt->count()) o.levels = levels;
   o.verify = verify->parsed();
@@ -80,6 +114,22 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
     if (std::sscanf(size.c_str(), "%d%c%d%c", &o.width, &x, &o.height, &rest) != 3 || x != 'x' || o.width < 16 ||
         o.height < 16 || o.width > 8192 || o.height > 8192) {
       std::cerr << "--size: " << size << " is not WxH with sides of 16 to 8192 pixels\n";
+      return 2;
+    }
+  }
+  if (o.dataDir.empty() && cli.count("--data-dir")) {
+    std::cerr << "--data-dir: an empty path names no folder\n";
+    return 2;
+  }
+  // A file the run writes goes into a folder that exists: a mistyped path
+  // must not grow folders up from the root.
+  for (const auto& [flag, path] : {std::pair{"--screenshot", &o.screenshot}, {"--state-out", &o.stateOut},
+                                   {"--report", &o.report}, {"--record", &o.record}}) {
+    if (!cli.count(flag)) continue;
+    const std::filesystem::path parent = std::filesystem::path(*path).parent_path();
+    std::error_code ec;
+    if (path->empty() || (!parent.empty() && !std::filesystem::is_directory(parent, ec))) {
+      std::cerr << flag << ": " << (path->empty() ? "an empty path" : "no folder " + parent.string()) << "\n";
       return 2;
     }
   }

@@ -29,6 +29,7 @@
 #include "ui/map/LoadGroupController.h"
 #include "ui/LevelView.h"
 #include "ui/LoseView.h"
+#include "ui/PausePanel.h"
 #include "ui/PlacementComponent.h"
 #include "ui/TaskView.h"
 #include "ui/WinView.h"
@@ -171,8 +172,10 @@ std::string GameScene::Hud() {
   std::string goals;
   for (const ColorInfoComponent* slot : level.GetColorInfoPanel().GetColorInfoComponents())
     goals += (goals.empty() ? "" : ",") + shown(slot->GetCountText());
+  const PausePanel& pause = gui->GetPausePanel();
   return "view=" + CurrentView() + " moves=" + shown(level.GetMoveInfoPanel().GetMoveValueText()) +
-         " goals=" + (goals.empty() ? "-" : goals) + " label=\"" + shown(level.GetLevelNumText()) + '"';
+         " goals=" + (goals.empty() ? "-" : goals) + " label=\"" + shown(level.GetLevelNumText()) + "\" panel=" +
+         (!pause.IsOpen() ? "-" : pause.IsAsking() ? "leave?" : "pause");
 }
 
 }  // namespace hl

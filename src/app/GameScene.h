@@ -27,7 +27,8 @@ class GameScene {
   static std::string CurrentView();
   // What the level screen shows, as `key=value` fields: the view, the move
   // counter's number, each goal's text and the level label ("-" for what is
-  // hidden), so a check can hold it against the game's own count.
+  // hidden), and the panel over it ("pause", "leave?" or "-"), so a check
+  // can hold it against the game's own count.
   static std::string Hud();
 };
 

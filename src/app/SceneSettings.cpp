@@ -1,7 +1,6 @@
 #include "app/SceneSettings.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -11,6 +10,7 @@
 
 #include "engine/HexColor.h"
 #include "engine/Log.h"
+#include "engine/Store.h"
 
 namespace hl {
 namespace {
@@ -153,11 +153,15 @@ class File {
 
 SceneSettings SceneSettings::Load(const std::filesystem::path& file) {
   SceneSettings s;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return s;
+  std::string why;
+  const auto text = Store::ReadFile(file, Store::kMaxFileSize, why);
+  if (!text) {
+    if (!why.empty()) Log::Warning(file.string() + ": " + why + ", the defaults stay");
+    return s;
+  }
   Json json;
   try {
-    json = Json::parse(in);
+    json = Json::parse(*text);
   } catch (const Json::exception& e) {
     Log::Warning(file.string() + ": " + e.what() + ", the defaults stay");
     return s;

@@ -26,7 +26,10 @@ void BoardInputSystem::ActiveGameInputSystem(bool value) {
 void BoardInputSystem::ActiveBoostInputSystem(bool value) { _isBoostInputActive = value; }
 
 void BoardInputSystem::Update() {
+  if (Time::TimeScale() == 0) return;  // the game is paused: the board stands still with it
   if (_isGameInputActive) {
+    // A finger lifted during the pause still ends its chain.
+    if (_attachCell && !Input::GetPointer() && !Input::GetPointerUp()) Up();
     _afkTime += Time::DeltaTime();
     const auto& tutorial = _board->GetLevelDataP() ? _board->GetLevelDataP()->GetTutorial() : nullptr;
     if (_afkTime >= GetInvokeGap() && (!tutorial || !tutorial->IsSeparateLevel())) {

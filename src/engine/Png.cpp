@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/Log.h"
 #include "engine/Store.h"
@@ -54,7 +54,17 @@ std::vector<uint8_t> Png::Encode(const Texture& texture) {
 }
 
 TexturePtr Png::Decode(std::span<const uint8_t> bytes, std::string name) {
-  if (bytes.size() < 8) return nullptr;
+  // The size the header claims decides the memory the decoder takes: refuse
+  // what the game never writes or ships before it gets that far.
+  if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return nullptr;
+  auto be32 = [&](size_t at) {
+    return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+  };
+  const uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
+    HL_LOG(Warning, "PNG " << name << ": " << w << " x " << h << " pixels is beyond the " << kMaxSide << " a side we read");
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) return nullptr;
   if (!IMG_isPNG(rw)) {
@@ -85,10 +95,14 @@ bool Png::Save(const std::string& path, const Texture& texture) {
 }
 
 TexturePtr Png::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Decode(bytes, std::filesystem::path(path).stem().string());
+  std::string why;
+  const auto bytes = Store::ReadFile(path, Store::kMaxFileSize, why);
+  if (!bytes) {
+    if (!why.empty()) HL_LOG(Warning, path << ": " << why);
+    return nullptr;
+  }
+  return Decode({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()},
+                std::filesystem::path(path).stem().string());
 }
 
 }  // namespace hl

@@ -14,7 +14,10 @@ class Png {
 
   // Empty on failure.
   static std::vector<uint8_t> Encode(const Texture& texture);
-  // nullptr when the bytes are not a PNG we can read.
+  // The widest and tallest image read: beyond any screen's screenshot or
+  // picture the game makes.
+  static constexpr uint32_t kMaxSide = 4096;
+  // nullptr when the bytes are not a PNG we can read, or claim a larger image.
   static TexturePtr Decode(std::span<const uint8_t> bytes, std::string name = {});
   // Written through the store: all of it or, if anything fails, the old file
   // untouched. Creates the folder. False on failure.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/Store.h"
 
 namespace hl {
 namespace {
@@ -28,6 +28,9 @@ bool Number(std::string_view word, T& out) {
   if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
   return true;
 }
+
+constexpr const char* kStepRule = "dt must be a number of seconds from 0.0001 to 1";
+bool ValidStep(float step) { return step >= Script::kMinStep && step <= Script::kMaxStep; }
 
 }  // namespace
 
@@ -58,7 +61,7 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
         s.seed_ = seed;
       } else {
         float step;
-        if (!Number(w[1], step) || step <= 0) return fail("dt must be a number of seconds above 0");
+        if (!Number(w[1], step) || !ValidStep(step)) return fail(kStepRule);
         s.step_ = step;
       }
       continue;
@@ -67,8 +70,11 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
     Command c;
     if (w[0][0] == 'f') {
       if (!Number(w[0].substr(1), c.frame) || c.frame == 0) return fail("frame stamp must be f1, f2, ...");
+      if (c.frame > kMaxFrame) return fail("frame stamp beyond f" + std::to_string(kMaxFrame));
     } else if (!Number(w[0], c.time) || c.time < 0) {
       return fail("unknown command \"" + std::string(w[0]) + "\" (a stamp is seconds, or f and a frame)");
+    } else if (c.time > kMaxSeconds) {
+      return fail("stamp beyond " + std::to_string(int(kMaxSeconds)) + " seconds");
     }
     if (w.size() < 2) return fail("a stamp needs a command after it");
     std::string_view cmd = w[1];
@@ -78,6 +84,8 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
     if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "scroll" || cmd == "down2" || cmd == "up2") {
       if (!need(2) || !Number(w[2], c.event.position.x) || !Number(w[3], c.event.position.y))
         return fail(std::string(cmd) + " takes two numbers");
+      if (std::abs(c.event.position.x) > kMaxCoordinate || std::abs(c.event.position.y) > kMaxCoordinate)
+        return fail(std::string(cmd) + ": a position beyond " + std::to_string(int(kMaxCoordinate)) + " pixels");
       c.event.type = cmd == "down"    ? T::PointerDown
                      : cmd == "move"  ? T::PointerMove
                      : cmd == "up"    ? T::PointerUp
@@ -94,7 +102,7 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
     } else if (cmd == "dt") {
       float step;
       if (c.time >= 0) return fail("a step change needs a frame stamp");
-      if (!need(1) || !Number(w[2], step) || step <= 0) return fail("dt must be a number of seconds above 0");
+      if (!need(1) || !Number(w[2], step) || !ValidStep(step)) return fail(kStepRule);
       if (!s.steps_.empty() && s.steps_.back().first >= c.frame) return fail("step changes must go forward in frames");
       s.steps_.emplace_back(c.frame, step);
       continue;
@@ -107,14 +115,13 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
 }
 
 std::optional<Script> Script::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read";
+  std::string why;
+  const auto text = Store::ReadFile(path, Store::kMaxFileSize, why);
+  if (!text) {
+    error = path + ": " + (why.empty() ? "cannot be read" : why);
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto s = Parse(text.str(), error);
+  auto s = Parse(*text, error);
   if (!s) error = path + ": " + error;
   return s;
 }

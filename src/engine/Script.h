@@ -24,6 +24,14 @@ class Script {
  public:
   // Script coordinates are pixels of this screen, whatever the real one is.
   static constexpr Vec2 kReference{1080, 1920};
+  // What a run can mean: steps from a tenth of a millisecond to a second,
+  // stamps within a day or a hundred million frames, pointers within a
+  // hundred screens of the reference one. Beyond, a run never ends or a
+  // position overflows the pixel grid.
+  static constexpr float kMinStep = 0.0001f, kMaxStep = 1.0f;
+  static constexpr double kMaxSeconds = 86400;
+  static constexpr uint64_t kMaxFrame = 100'000'000;
+  static constexpr float kMaxCoordinate = 100 * 1920;
   // Through one scale factor a side, so that 1080 x 1920 (headless) maps exactly.
   static Vec2 ToScreen(Vec2 script, Vec2 screen) {
     return {script.x * (screen.x / kReference.x), script.y * (screen.y / kReference.y)};

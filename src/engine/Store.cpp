@@ -1,7 +1,9 @@
 #include "engine/Store.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,7 +34,61 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+// New files get the mode any program's would (0666 less the umask): built
+// assets must load for every user of the machine.
+mode_t FileMode() {
+  static const mode_t mode = [] {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mode_t(0666 & ~mask);
+  }();
+  return mode;
+}
+
+// NAME.tmp.XXXXXX: what Write leaves when it dies before its rename.
+bool IsLeftover(const std::string& name) {
+  const size_t at = name.rfind(".tmp.");
+  return at != std::string::npos && at > 0 && name.size() == at + 5 + 6;
+}
+
 }  // namespace
+
+Store::Lock::~Lock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<Store::Lock> Store::Claim(const fs::path& root, std::string& why) {
+  std::error_code ec;
+  fs::create_directories(root, ec);
+  if (!fs::is_directory(root, ec)) {
+    why = "the data folder " + root.string() + " cannot be made: " +
+          (ec ? ec.message() : std::string("a file of that name is in the way"));
+    return std::nullopt;
+  }
+  const fs::path lockFile = root / ".lock";
+  int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) {
+    why = "the data folder " + root.string() + " cannot be locked: " + std::strerror(errno);
+    return std::nullopt;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    why = err == EWOULDBLOCK ? "another Hueloop is playing on " + root.string() + "; close it first, or give this one "
+                                   "another --data-dir"
+                             : "the data folder " + root.string() + " cannot be locked: " + std::strerror(err);
+    return std::nullopt;
+  }
+  // Nobody else writes here now: what an interrupted write left is garbage.
+  for (const auto& entry : fs::directory_iterator(root, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (IsLeftover(name) && entry.is_regular_file(ec)) {
+      fs::remove(entry.path(), ec);
+      HL_LOG(Info, "store: removed " << name << ", left by an interrupted write");
+    }
+  }
+  return Lock(fd);
+}
 
 Store::Store(fs::path root) : root_(std::move(root)) {}
 
@@ -60,22 +116,19 @@ bool Store::Exists(std::string_view name) const {
   return !path.empty() && fs::exists(path, ec);
 }
 
-std::optional<std::string> Store::Read(std::string_view name) {
-  fs::path path = PathOf(name);
-  if (path.empty()) return std::nullopt;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> Store::ReadFile(const fs::path& path, size_t maxSize, std::string& why, bool followLinks) {
+  why.clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW));
   if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    SetAside(name, std::strerror(errno));
+    if (errno != ENOENT) why = errno == ELOOP ? "a link, not a file" : std::strerror(errno);
     return std::nullopt;
   }
   struct stat st {};
   std::string bytes;
-  const char* failure = nullptr;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    failure = "not a readable file";
-  } else if (size_t(st.st_size) > kMaxFileSize) {
-    failure = "file too large";
+    why = "not a regular file";
+  } else if (size_t(st.st_size) > maxSize) {
+    why = "file too large";
   } else {
     bytes.resize(size_t(st.st_size));
     size_t got = 0;
@@ -85,13 +138,19 @@ std::optional<std::string> Store::Read(std::string_view name) {
       if (n <= 0) break;
       got += size_t(n);
     }
-    if (got != bytes.size()) failure = "read failed";
+    if (got != bytes.size()) why = "read failed";
   }
   ::close(fd);
-  if (failure) {
-    SetAside(name, failure);
-    return std::nullopt;
-  }
+  if (!why.empty()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> Store::Read(std::string_view name) {
+  fs::path path = PathOf(name);
+  if (path.empty()) return std::nullopt;
+  std::string why;
+  auto bytes = ReadFile(path, kMaxFileSize, why, false);
+  if (!bytes && !why.empty()) SetAside(name, why);
   return bytes;
 }
 
@@ -108,7 +167,7 @@ bool Store::Write(std::string_view name, std::string_view bytes) {
     HL_LOG(Error, "store: cannot create a file in " << root_.string() << ": " << std::strerror(errno));
     return false;
   }
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, FileMode()) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int err = errno;
   ok = (::close(fd) == 0) && ok;
   if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
@@ -122,6 +181,21 @@ bool Store::Write(std::string_view name, std::string_view bytes) {
   }
   SyncFolder(root_);
   return true;
+}
+
+bool Store::HasRoomToSpare(size_t bytes) const {
+  struct statvfs fs {};
+  if (root_.empty() || ::statvfs(root_.c_str(), &fs) != 0) return true;  // let the write itself tell
+  const unsigned long long free = (unsigned long long)fs.f_bavail * fs.f_frsize;
+  return free >= (unsigned long long)bytes + kReserve;
+}
+
+bool Store::WriteSpare(std::string_view name, std::string_view bytes) {
+  if (!HasRoomToSpare(bytes.size())) {
+    HL_LOG(Warning, "store: the disk is nearly full, \"" << name << "\" is not written so the saves keep their room");
+    return false;
+  }
+  return Write(name, bytes);
 }
 
 bool Store::Remove(std::string_view name) {

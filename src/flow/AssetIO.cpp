@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/Png.h"
+#include "engine/Store.h"
 #include "flow/LevelValidator.h"
 
 namespace hl {
@@ -39,11 +40,10 @@ bool ParseId(const std::string& id, std::string_view prefix, int& number) {
 
 // `label` is the file as the assets folder names it.
 std::string ReadText(const fs::path& file, const std::string& id, const std::string& label) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) FailMissing(id, "no file " + label);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string why;
+  auto text = Store::ReadFile(file, Store::kMaxFileSize, why);
+  if (!text) FailMissing(id, why.empty() ? "no file " + label : label + ": " + why);
+  return std::move(*text);
 }
 
 void WriteText(const fs::path& file, const Json& json) {

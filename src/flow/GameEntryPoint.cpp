@@ -16,8 +16,10 @@
 #include "flow/SaveComponent.h"
 #include "paint/PaintComponent.h"
 #include "services/EventManager.h"
+#include "services/GameEvents.h"
 #include "ui/GUIIniter.h"
 #include "ui/LevelView.h"
+#include "ui/PausePanel.h"
 #include "ui/WinView.h"
 
 namespace hl {
@@ -264,8 +266,24 @@ void GameEntryPoint::Restart() {
 }
 
 void GameEntryPoint::Back() {
+  // Its record ends here, so the next start does not report it as closed.
+  GameEvents& events = EventManager::Instanse->GetGameEvents();
+  if (events.IsLevelRunning()) events.SendFinishEvent("leave");
   _board.ClearBoard();
   GUIIniter::Instance->OpenGalleryView();
+}
+
+void GameEntryPoint::Pause() {
+  GUIIniter& gui = *GUIIniter::Instance;
+  if (_board.GameState != Board::GameStates::Gameplay || gui.GetCurrentView() != &gui.GetLevelView()) return;
+  gui.GetPausePanel().Open();
+}
+
+void GameEntryPoint::Update() {
+  if (!Input::GetKeyDown(KeyEscape)) return;
+  PausePanel& pause = GUIIniter::Instance->GetPausePanel();
+  if (pause.IsOpen()) pause.Back();
+  else Pause();
 }
 
 void GameEntryPoint::LoseGame(LoseType loseType) {
@@ -398,7 +416,10 @@ void GameEntryPoint::WireButtons() {
   GUIIniter& gui = *GUIIniter::Instance;
   gui.GetLevelView().OnRestartClick = [this] { Restart(); };
   gui.GetWinView().OnRestartClick = [this] { Restart(); };
-  gui.GetLevelView().OnBackClick = [this] { Back(); };
+  gui.GetLevelView().OnBackClick = [this] { Pause(); };
+  PausePanel& pause = gui.GetPausePanel();
+  pause.OnRestart = [&gui] { gui.GetLevelView().Restart(); };  // as the level screen's own button
+  pause.OnLeave = [this] { Back(); };
 }
 
 void GameEntryPoint::OpenGoals(const LevelDataP& level) {

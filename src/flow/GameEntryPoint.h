@@ -68,7 +68,10 @@ class GameEntryPoint : public Component {
   void StartLevel(LevelDataPPtr levelDataP);
   void SendStart();
   void Restart();
+  // Leaves the level for the gallery; a level still running is reported left.
   void Back();
+  // The pause panel, while a level is in play.
+  void Pause();
   void LoseGame(LoseType loseType);
   void ContinueGame();
   void WinGame();
@@ -99,6 +102,10 @@ class GameEntryPoint : public Component {
   // one, or the first level once every group is won.
   Position GetPlayPosition() const;
   bool IsLoading() const { return _loading.IsRunning(); }
+
+  // Esc, a phone's back button: the pause panel during a level.
+  bool WantsUpdate() const override { return true; }
+  void Update() override;
 
  private:
   Routine LoadingLevel(std::string assetId, int id, bool lose, int currentStepId);

@@ -24,10 +24,17 @@ int PartNumber(const std::string& name) {
   return n;
 }
 
+// Larger boards no phone screen shows with dots a finger can hit.
+constexpr int kMaxBoardSide = 20;
+constexpr int kMaxMoves = 9999;
+
 void CheckMap(const LevelDataP& level, const std::string& where) {
   int w = level.GetBoardWidth(), h = level.GetBoardHeight();
-  if (w < 1) Fail(where, "_boardWidth", "must be at least 1, is " + std::to_string(w));
-  if (h < 1) Fail(where, "_boardHeight", "must be at least 1, is " + std::to_string(h));
+  for (auto [side, field] : {std::pair{w, "_boardWidth"}, std::pair{h, "_boardHeight"}})
+    if (side < 1 || side > kMaxBoardSide)
+      Fail(where, field, "must be 1 to " + std::to_string(kMaxBoardSide) + ", is " + std::to_string(side));
+  if (level.GetMoves() < 1 || level.GetMoves() > kMaxMoves)
+    Fail(where, "_moves", "must be 1 to " + std::to_string(kMaxMoves) + ", is " + std::to_string(level.GetMoves()));
   const auto& columns = level.GetBoardMap().BoardColumns;
   if (int(columns.size()) != w)
     Fail(where, "_boardMap", std::to_string(columns.size()) + " columns, but _boardWidth is " + std::to_string(w));
@@ -35,6 +42,12 @@ void CheckMap(const LevelDataP& level, const std::string& where) {
     if (int(columns[x].ColorIdes.size()) != h)
       Fail(where, "_boardMap[" + std::to_string(x) + "]",
            std::to_string(columns[x].ColorIdes.size()) + " rows, but _boardHeight is " + std::to_string(h));
+  const int colors = int(level.GetColorModel().size());
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y)
+      if (const int code = columns[size_t(x)].ColorIdes[size_t(y)]; code >= colors)
+        Fail(where, "_boardMap[" + std::to_string(x) + "][" + std::to_string(y) + "]",
+             "colour " + std::to_string(code) + ", but the level has " + std::to_string(colors) + " colour entries");
 }
 
 // Part k paints colour entry k - 1; only destructible-block entries have no
@@ -43,6 +56,9 @@ void CheckParts(const LevelDataP& level, const std::string& where) {
   int parts = 0;
   int highest = 0;
   if (const SpriteAtlasPtr& atlas = level.GetSpriteAtlas()) {
+    for (size_t i = 0; i < atlas->GetSprites().size(); ++i)
+      if (const SpritePtr& sprite = atlas->GetSprites()[i]; !sprite || !sprite->texture)
+        Fail(where, "_spriteAtlas[" + std::to_string(i) + "]", "a sprite without an image");
     while (atlas->GetSprite(std::to_string(parts + 1))) ++parts;
     for (const SpritePtr& s : atlas->GetSprites()) highest = std::max(highest, PartNumber(s->name));
   }
@@ -181,6 +197,22 @@ void CheckTeleports(const LevelDataP& level, const std::string& where) {
 
 }  // namespace
 
+// Every cell a lesson points at is on the board.
+void CheckTutorial(const LevelDataP& level, const TutorialData& tutorial, const std::string& where) {
+  for (size_t s = 0; s < tutorial._tutorialSteps.size(); ++s) {
+    const std::string step = "_tutorial._tutorialSteps[" + std::to_string(s) + "]";
+    if (const auto* move = std::get_if<LearningHardMoveStepData>(&tutorial._tutorialSteps[s])) {
+      for (size_t c = 0; c < move->_pathsDatas.size(); ++c) {
+        const std::string field = step + "._pathsDatas[" + std::to_string(c) + "]";
+        if (move->_pathsDatas[c].Paths.empty()) Fail(where, field, "a chain of no cells");
+        CheckCellsOnBoard(level, move->_pathsDatas[c].GetPathsVector2Int(), where, field);
+      }
+    } else if (const auto* spawn = std::get_if<TutorialNextSpawnStepData>(&tutorial._tutorialSteps[s])) {
+      CheckCellsOnBoard(level, spawn->_notEmptyPos, where, step + "._notEmptyPos");
+    }
+  }
+}
+
 void LevelValidator::CheckLevel(const LevelDataP& level, const std::string& where) {
   CheckMap(level, where);
   CheckParts(level, where);
@@ -190,6 +222,7 @@ void LevelValidator::CheckLevel(const LevelDataP& level, const std::string& wher
   if (const auto& glass = level.GetGlassBoardData())
     CheckCellsOnBoard(level, glass->GlassPositionInBoard, where, "_glassBoardData");
   CheckTeleports(level, where);
+  if (const auto& tutorial = level.GetTutorial()) CheckTutorial(level, *tutorial, where);
 }
 
 void LevelValidator::CheckHeadLevelData(const HeadLevelDataP& group, const std::string& file) {

@@ -93,7 +93,7 @@ void ScreenComponent::Keep(const std::string& name, const TexturePtr& shot, int 
   // A rectangle partly off the screen comes back cut to it; what was read is what is stored.
   const int w = shot->Width() / 2, h = shot->Height() / 2;
   const std::vector<uint8_t> png = w > 0 && h > 0 ? Png::Encode(*Resize(*shot, w, h)) : std::vector<uint8_t>{};
-  if (png.empty() || !Store::App().Write(FileName(name), {reinterpret_cast<const char*>(png.data()), png.size()})) {
+  if (png.empty() || !Store::App().WriteSpare(FileName(name), {reinterpret_cast<const char*>(png.data()), png.size()})) {
     HL_LOG(Warning, name << ": the shot could not be stored");
   } else {
     Prefs& prefs = Prefs::App();

@@ -16,7 +16,7 @@ class AnalyticsSink {
   // Buffers the report; nothing reaches the file before Flush.
   void Report(std::string_view name, const EventParametrs& parametrs);
   // Appends what is buffered and hands it to the system at once. What cannot
-  // be written stays buffered for the next flush.
+  // be written is dropped whole: analytics never outgrow the disk or memory.
   void Flush();
 
 

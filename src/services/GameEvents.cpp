@@ -93,6 +93,7 @@ void GameEvents::SendFinishEvent(std::string_view result) {
   else if (result == "lose") _levelAnalytics.LevelFail(level, _attemptNum, kMission, kMission);
   else if (result == "restart" || result == "continue_restart")
     _levelAnalytics.LevelRestart(level, _attemptNum, kMission, kMission);
+  else if (result == "leave") _levelAnalytics.LevelAbandoned(level, _attemptNum, kMission, kMission);
 }
 
 }  // namespace hl

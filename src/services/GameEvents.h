@@ -30,7 +30,8 @@ class GameEvents {
   // loop, randomness and type are the same for every level of this game.
   void SendStartEvent(int levelNumber, int levelName, int levelCount, const std::string& levelDiff, int levelLoop,
                       int levelRandom, const std::string& levelType);
-  // "win", "lose", "restart", "continue_restart" or "skip".
+  // "win", "lose", "restart", "continue_restart", "skip" or "leave" (the
+  // player left the level from the pause).
   void SendFinishEvent(std::string_view result);
 
   bool IsLevelRunning() const { return _levelFinishTime.IsRunning(); }

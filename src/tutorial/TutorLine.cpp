@@ -45,8 +45,8 @@ SpritePtr MakeHand() {
           return d - 0.015f;
         },
         [](Vec2, float d) { return Color{0, 0, 0, 0.22f * Clamp01(-d / 0.03f)}; });
-    for (const auto& [shape, fill] : parts)
-      canvas.Layer(shape, [fill, ink](Vec2, float d) { return d > -kInk ? ink : fill; });
+    for (const auto& part : parts)
+      canvas.Layer(part.first, [fill = part.second, ink](Vec2, float d) { return d > -kInk ? ink : fill; });
     auto sprite = std::make_shared<Sprite>(*canvas.Finish("TutorHand", 1.28f));
     sprite->pivot = {0.5f + kTip.x, 0.5f + kTip.y};
     return SpritePtr(sprite);

@@ -10,6 +10,7 @@
 #include "ui/LevelView.h"
 #include "ui/LoadingView.h"
 #include "ui/LoseView.h"
+#include "ui/PausePanel.h"
 #include "ui/PlacementComponent.h"
 #include "ui/TaskData.h"
 #include "ui/TaskView.h"
@@ -25,6 +26,7 @@ GUIIniter::GUIIniter(Views v)
       _loadingView(v.loadingView),
       _adaptiveBoardScaler(v.adaptiveBoardScaler),
       _taskView(v.taskView),
+      _pausePanel(v.pausePanel),
       _placementComponent(v.placementComponent) {
   Instance = this;
 }
@@ -47,6 +49,7 @@ GUIIniter& GUIIniter::Create(Node& canvas, Node& gameView, AdaptiveBoardScaler* 
                                                           : 10);
   v.taskView = &TaskView::Create(overlays, *v.levelView, board ? &board->GetBoardInputSystem() : nullptr,
                                  std::move(settings.taskView));
+  v.pausePanel = &PausePanel::Create(overlays);
   v.loadingView = &LoadingView::Create(overlays, settings.loadingView);
   v.placementComponent = &canvas.AddComponent<PlacementComponent>();
   return canvas.AddComponent<GUIIniter>(v);

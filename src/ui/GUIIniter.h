@@ -20,6 +20,7 @@ class AdaptiveBoardScaler;
 class BaseView;
 class Board;
 class LevelView;
+class PausePanel;
 class PlacementComponent;
 class WinView;
 
@@ -43,6 +44,7 @@ class GUIIniter : public Component {
     LoadingView* loadingView = nullptr;
     AdaptiveBoardScaler* adaptiveBoardScaler = nullptr;
     TaskView* taskView = nullptr;
+    PausePanel* pausePanel = nullptr;
     PlacementComponent* placementComponent = nullptr;
   };
   explicit GUIIniter(Views views);
@@ -68,6 +70,8 @@ class GUIIniter : public Component {
   BaseView* GetGalleryView() const { return _galleryView; }
   AdaptiveBoardScaler* GetAdaptiveBoardScaler() const { return _adaptiveBoardScaler; }
   TaskView& GetTaskView() const { return *_taskView; }
+  // Over the level screen and its goal introduction; the level flow opens it.
+  PausePanel& GetPausePanel() const { return *_pausePanel; }
   PlacementComponent& GetPlacementComponent() const { return *_placementComponent; }
   BaseView* GetCurrentView() const { return _currentView; }
   Node& GetGameView() const { return *_gameView; }
@@ -98,6 +102,7 @@ class GUIIniter : public Component {
   BaseView* _galleryView = nullptr;
   AdaptiveBoardScaler* _adaptiveBoardScaler;
   TaskView* _taskView;
+  PausePanel* _pausePanel;
   BaseView* _cheatView = nullptr;
   PlacementComponent* _placementComponent;
   BaseView* _currentView = nullptr;

@@ -126,7 +126,7 @@ TEST_F(AppTest, TheHudLineSaysWhatTheLevelScreenShows) {
   std::string goals;
   std::istringstream colours(left);
   for (std::string n; std::getline(colours, n, ',');) goals += (goals.empty() ? "0/" : ",0/") + n;
-  EXPECT_EQ(state["hud"], "view=level moves=" + moves + " goals=" + goals + " label=\"Level 2\"");
+  EXPECT_EQ(state["hud"], "view=level moves=" + moves + " goals=" + goals + " label=\"Level 2\" panel=-");
   EXPECT_EQ(state["view"], "level");  // the lines before it read as they did
 }
 

@@ -100,6 +100,32 @@ const BrokenCase kCases[] = {
        LevelOf(g)["_tutorial"] = Json::parse(R"({"_separateLevel": false, "_tutorialSteps": [{"type": "RunShell"}]})");
      },
      {kLevel, "_tutorial._tutorialSteps[0].type", "unknown tutorial step \"RunShell\""}},
+    {"board wider than a screen shows",
+     [](Json& g) {
+       LevelOf(g)["_boardWidth"] = 21;
+       for (int i = 3; i < 21; ++i) LevelOf(g)["_boardMap"].push_back(LevelOf(g)["_boardMap"][0]);
+     },
+     {kLevel, "_boardWidth", "must be 1 to 20, is 21"}},
+    {"no moves to play",
+     [](Json& g) { LevelOf(g)["_moves"] = 0; },
+     {kLevel, "_moves", "must be 1 to 9999, is 0"}},
+    {"cell of a colour the level does not have",
+     [](Json& g) { LevelOf(g)["_boardMap"][1][1] = 7; },
+     {kLevel, "_boardMap[1][1]", "colour 7, but the level has 2 colour entries"}},
+    {"lesson chain off the board",
+     [](Json& g) {
+       LevelOf(g)["_tutorial"] = Json::parse(R"({"_separateLevel": false, "_tutorialSteps": [{"type": "LearningHardMoveStep",
+           "_pathsDatas": [[[0, 0], [0, 9]]], "_description": ["x"], "_isSquare": [false],
+           "_hideGameUIElements": false, "_blockSpawn": false}]})");
+     },
+     {kLevel, "_tutorial._tutorialSteps[0]._pathsDatas[0][1]", "(0, 9) is outside the board"}},
+    {"lesson chain past the integer range",
+     [](Json& g) {
+       LevelOf(g)["_tutorial"] = Json::parse(R"({"_separateLevel": false, "_tutorialSteps": [{"type": "LearningHardMoveStep",
+           "_pathsDatas": [[[0, 0], [0, 4294967296]]], "_description": ["x"], "_isSquare": [false],
+           "_hideGameUIElements": false, "_blockSpawn": false}]})");
+     },
+     {kLevel, "integer out of range"}},
     {"sprite file outside the assets folder",
      [](Json& g) { g["_linear"]["file"] = "../../etc/passwd"; },
      {"LevelDataL0/group.json", "_linear.file", "may not leave"}},

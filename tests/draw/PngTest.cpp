@@ -45,6 +45,28 @@ TEST(Png, BadBytesDecodeToNothing) {
   EXPECT_FALSE(Png::Decode(cut));
 }
 
+// A few hundred bytes can claim gigabytes of pixels: the claim is refused
+// before anything is decoded.
+TEST(Png, ImagesBeyondWhatTheGameMakesAreRefusedByTheirHeader) {
+  Texture small(8, 8);
+  const auto bytes = Png::Encode(small);
+  auto claim = [&](uint32_t w, uint32_t h) {
+    auto b = bytes;
+    for (int i = 0; i < 4; ++i) {
+      b[16 + i] = uint8_t(w >> (24 - 8 * i));
+      b[20 + i] = uint8_t(h >> (24 - 8 * i));
+    }
+    return b;
+  };
+  for (auto [w, h] : {std::pair<uint32_t, uint32_t>{16000, 16000}, {1000000, 1000000}, {Png::kMaxSide + 1, 1},
+                      {1, 0xFFFFFFFF}, {0, 8}})
+    EXPECT_FALSE(Png::Decode(claim(w, h))) << w << " x " << h;
+  Texture wide(Png::kMaxSide + 1, 1);
+  EXPECT_FALSE(Png::Decode(Png::Encode(wide)));
+  Texture widest(Png::kMaxSide, 2);
+  EXPECT_TRUE(Png::Decode(Png::Encode(widest)));
+}
+
 TEST(Png, SaveReplacesTheFileAtomically) {
   fs::path dir = TempDir("save");
   const std::string path = (dir / "LevelScreen3.png").string();

@@ -154,7 +154,7 @@ TEST(Script, NamesTheLineThatIsWrong) {
       {"0 end now", "line 1: end takes nothing"},
       {"seed -3", "line 1: seed must be a whole number"},
       {"seed 1 2", "line 1: seed takes one number"},
-      {"dt 0", "line 1: dt must be a number of seconds above 0"},
+      {"dt 0", "line 1: dt must be a number of seconds from 0.0001 to 1"},
       {"1.0 dt 0.1", "line 1: a step change needs a frame stamp"},
       {"f5 dt 0.1\nf5 dt 0.2", "line 2: step changes must go forward in frames"},
   };

@@ -4,6 +4,7 @@
 
 #include "board/BoardInputSystem.h"
 #include "flow/SaveComponent.h"
+#include "ui/PausePanel.h"
 #include "paint/PaintComponent.h"
 #include "flow/UIProgressData.h"
 
@@ -381,7 +382,11 @@ TEST_F(FlowTest, TheViewsButtonsDriveTheFlow) {
   flow_->WinGame();
   Gui().GetWinView().RestartClick();
   EXPECT_EQ(Playing(), 1);
-  Gui().GetLevelView().Back();
+  Gui().GetLevelView().Back();  // the pause, whose leave asks first
+  EXPECT_EQ(View(), "level");
+  ASSERT_TRUE(Gui().GetPausePanel().IsOpen());
+  Gui().GetPausePanel().GetLeaveButton().Click();
+  Gui().GetPausePanel().GetConfirmLeaveButton().Click();
   EXPECT_EQ(View(), "gallery");
   EXPECT_EQ(Playing(), -1);
 }
@@ -413,4 +418,25 @@ TEST_F(FlowTest, ABoardDrawnWithoutAChainIsDealtAgainBeforeThePlayerSeesIt) {
     flow_->Restart();
     Settle();
   }
+}
+
+TEST_F(FlowTest, ALevelLeftFromThePauseEndsItsRecordAndIsNotReportedClosedLater) {
+  Content({{{0}, {1}}});
+  Launch();
+  ASSERT_EQ(Playing(), 0);
+  ASSERT_TRUE(OnDisk(GameEvents::kRecordFile));
+  Input::FeedKey(KeyEscape);
+  Frame();
+  PausePanel& pause = Gui().GetPausePanel();
+  ASSERT_TRUE(pause.IsOpen());
+  pause.GetLeaveButton().Click();
+  EXPECT_TRUE(pause.IsAsking());
+  EXPECT_EQ(Playing(), 0) << "leaving asks first";
+  pause.GetConfirmLeaveButton().Click();
+  EXPECT_EQ(View(), "gallery");
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1", "finish 1 leave"}));
+  EXPECT_FALSE(OnDisk(GameEvents::kRecordFile));
+  EXPECT_FALSE(EventManager::Instanse->GetGameEvents().IsLevelRunning());
+  Relaunch();
+  EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1", "finish 1 leave", "start 1"}));
 }

@@ -66,8 +66,7 @@ class ObstacleScreenshot : public ::testing::Test {
   }
 
   // The game until `seconds`: a tap sends the goal introduction away, then
-  // the red row is drawn from 1.5 s. Stamps are seconds, so a window
-  // running at any frame rate plays the same moments. The shots are kept in
+  // the red row is drawn from 1.5 s. The shots are kept in
   // $HUELOOP_KEEP_SHOTS when it names a folder.
   TexturePtr Shoot(float seconds, const std::string& wrapper = {}) {
     auto at = [](Vec2 p) { return std::to_string(int(p.x)) + " " + std::to_string(int(p.y)); };
@@ -80,7 +79,9 @@ class ObstacleScreenshot : public ::testing::Test {
     fs::create_directories(dir_);
     std::ofstream(dir_ / (name + ".txt")) << s;
     const fs::path shot = (getenv("HUELOOP_KEEP_SHOTS") ? fs::path(getenv("HUELOOP_KEEP_SHOTS")) : dir_) / (name + ".png");
-    const std::string cmd = wrapper + " '" HUELOOP_GAME_EXE "' " + (wrapper.empty() ? "--headless " : "") +
+    // The window steps by the script's own step too, so its moments are game
+    // time and never the machine's speed.
+    const std::string cmd = wrapper + " '" HUELOOP_GAME_EXE "' " + (wrapper.empty() ? "--headless " : "--dt 0.016666667 ") +
                             "--level 0 --seed 1 --assets '" + (dir_ / "assets").string() + "' --data-dir '" +
                             (dir_ / "data").string() + "' --script '" + (dir_ / (name + ".txt")).string() +
                             "' --screenshot '" + shot.string() + "' >/dev/null 2>&1";

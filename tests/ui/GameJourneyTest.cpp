@@ -21,6 +21,7 @@
 #include "ui/ColorInfoComponent.h"
 #include "ui/LoseView.h"
 #include "ui/MoveInfoPanel.h"
+#include "ui/PausePanel.h"
 #include "ui/PlacementComponent.h"
 #include "ui/TaskIniter.h"
 
@@ -207,6 +208,10 @@ TEST_F(GameJourney, FromTheFirstLevelThroughAWinALossAndAReplay) {
   Tap(intro.GetContinueButton());
   Seconds(1.5f);
   Tap(level.GetBackButton());
+  PausePanel& pause = gui->GetPausePanel();
+  ASSERT_TRUE(pause.IsOpen());
+  Tap(pause.GetLeaveButton());
+  Tap(pause.GetConfirmLeaveButton());
   EXPECT_EQ(gui->GetPlacementComponent().GetPlacementType(), PlacementType::Gallery);
 }
 
