@@ -42,8 +42,10 @@ TEST(ContentBuild, StarterContentTargetsLieOnTheirPartsAndMatchTheGoals) {
       EXPECT_LE(level->GetBoardHeight(), 8);
       const auto& colors = level->GetColorModel();
       for (size_t k = 0; k < colors.size(); ++k) {
+        // The destructible blocks' colour paints no part.
+        if (colors[k].IsDestructibleBlock) continue;
         SpritePtr part = level->GetSpriteAtlas()->GetSprite(std::to_string(k + 1));
-        ASSERT_TRUE(part);
+        ASSERT_TRUE(part) << "level " << level->GetLevelNum() << " part " << k + 1;
         // The start water counts towards its goal without a target.
         const int start = colors[k].IsWater ? int(level->GetWaterBoardData()->WaterPositionInBoard.size()) : 0;
         EXPECT_EQ(int(colors[k].Positions.size()), colors[k].ColorCount - start);
