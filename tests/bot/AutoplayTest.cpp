@@ -183,8 +183,8 @@ TEST_F(Autoplay, VerifyGivesTheSameResultsAtAnyJobCountAndKeepsToItsRange) {
   EXPECT_NE(err_.find("no level in the range 5 to 9"), std::string::npos) << err_;
 }
 
-TEST_F(Autoplay, TheStarterContentCanBeWon) {
-  EXPECT_EQ(Game("a", "verify --seeds 2"), 0) << out_ << err_;
+TEST_F(Autoplay, EveryLevelOfTheContentIsWonAtSomeSeedOfTen) {
+  EXPECT_EQ(Game("a", "verify --seeds 10"), 0) << out_ << err_;
 }
 
 TEST_F(Autoplay, WrongFlagsStopBeforeTheRun) {
