@@ -125,7 +125,7 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   eye.SetLocalPosition({0, 0, -10});
   Camera& camera = eye.AddComponent<Camera>();
   camera.SetOrthographicSize(kCameraSize);
-  camera.SetBackgroundColor(Bytes(250, 246, 238));
+  camera.SetBackgroundColor(kBackground);
 
   Node& canvas = root.CreateChild("Canvas");
   canvas.AddComponent<ui::Canvas>();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/Types.h"
 
 namespace hl {
 
@@ -17,6 +18,8 @@ class GameScene {
   // one unit across, so this sets the largest dots: 1920 / 14, about 137
   // reference pixels a cell, big for a thumb on the smallest boards.
   static constexpr float kCameraSize = 7;
+  // The paper the board and the picture stand on.
+  static constexpr Color kBackground{250 / 255.0f, 246 / 255.0f, 238 / 255.0f, 1};
 
   // The data folder must be set first: saves, analytics and ads read it as
   // they are made. The flow is built but not started.

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "board/GlassArt.h"
 #include "engine/HexColor.h"
 #include "engine/Log.h"
 #include "engine/Store.h"
@@ -83,8 +84,21 @@ bool Parse(const Json& j, Positive& out) {
 }
 std::string Text(const Positive& v) { return Text(v.value); }
 
+// The hits a glass pane takes.
+struct HitCount {
+  int& value;
+};
+bool Parse(const Json& j, HitCount& out) {
+  int v = 0;
+  if (!Parse(j, v) || v < 1 || v > GlassArt::kMaxHits) return false;
+  out.value = v;
+  return true;
+}
+std::string Text(const HitCount& v) { return Text(v.value); }
+
 const char* Expected(float) { return "a number of 0 or more"; }
 const char* Expected(const Positive&) { return "a number above 0"; }
+const char* Expected(const HitCount&) { return "a whole number from 1 to 9"; }
 const char* Expected(int) { return "a whole number of 0 or more"; }
 const char* Expected(const std::string&) { return "a text"; }
 const char* Expected(const Color&) { return "a colour like \"#a1b2c3\" or, with alpha, \"#a1b2c3ff\""; }
@@ -174,6 +188,10 @@ SceneSettings SceneSettings::Load(const std::filesystem::path& file) {
   f.Open("GameEntryPoint").Read("_openLevelCount", s.gameEntryPoint.openLevelCount);
   f.Open("Board").Read("_refreshCellSpeed", s.board.refreshCellSpeed);
   f.Open("Cell").Read("_speed", s.board.cell.speed);
+  f.Open("WaterBoarder")
+      .Read("_speedWater", Positive{s.board.water.speedWater})
+      .Read("_speedWaterFly", s.board.water.speedWaterFly);
+  f.Open("GlassBoard").Read("_speedFly", s.board.glass.speedFly).Read("_hitsToBreak", HitCount{s.board.glass.hitsToBreak});
   BoardUnionComponent::Settings& chain = s.board.boardUnionComponent;
   f.Open("BoardUnionComponent")
       .Read("_flyReliseCellSpeed", chain.flyReliseCellSpeed)

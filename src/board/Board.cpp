@@ -49,8 +49,8 @@ Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveB
   board._teleportComponent = &TeleportComponent::Create(node, *art);
   board._paintComponent = &PaintComponent::Create(node, scaler, std::move(settings.paintComponent));
   board._boostFactory = &BoostFactory::Create(node, board);
-  board._glassBoard = &GlassBoard::Create(node);
-  board._waterBoard = &WaterBoarder::Create(node);
+  board._glassBoard = &GlassBoard::Create(node, settings.glass);
+  board._waterBoard = &WaterBoarder::Create(node, settings.water);
   return board;
 }
 

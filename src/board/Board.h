@@ -10,8 +10,10 @@
 #include "board/BlockCellSprite.h"
 #include "board/BoardUnionComponent.h"
 #include "board/Cell.h"
+#include "board/GlassBoard.h"
 #include "board/Grid.h"
 #include "board/PathMatrix.h"
+#include "board/WaterBoarder.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Node.h"
 #include "flow/LevelDataP.h"
@@ -41,6 +43,8 @@ struct BoardSettings {
   CellSettings cell;
   BoardUnionComponentSettings boardUnionComponent;
   PaintComponent::Settings paintComponent = PaintComponent::Settings::Defaults();
+  WaterBoarderSettings water;
+  GlassBoardSettings glass;
 };
 
 class Board : public Component {

@@ -27,7 +27,10 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
     return;
   }
   PaintComponent& paint = board.GetPaintComponent();
-  paint.DecremMoves(isMoveDecrease);
+  // In a lesson only the chain it asks for is a move: any other lift costs
+  // no move and scores nothing.
+  const bool lesson = _currentUnionPath.has_value();
+  if (!lesson) paint.DecremMoves(isMoveDecrease);
   const bool wasSquare = _roundFigure;
   _backlight->SetEnabled(false);
   auto cleared = std::make_shared<std::vector<GridPos>>();
@@ -41,7 +44,7 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
     if (callBack) callBack();
     OnEmptyRelise.Invoke();
     if (Cell* c = _unionCells.front().Get()) {
-      if (isMoveDecrease) {
+      if (isMoveDecrease && !lesson) {  // the shake shows a move spent
         c->Nudge();
         paint.ShakeMoveCounter();
       }
@@ -61,16 +64,18 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
       EndLoopHighlight();
       AddAllColor();
       _roundFigure = false;
-      paint.BlockColor(_currentColor);
-    } else {
-      paint.BlockRandomColor();
     }
     _unionCells = RemoveUnrelisableCells(_unionCells);
     for (const CellRef& ref : _unionCells)
       if (const Cell* c = ref.Get()) cleared->push_back(c->GetMapPos());
-    if (PointsCalculator::Instance) PointsCalculator::Instance->AddPoints(int(cleared->size()));
     _lineRenderer->SetPositionCount(0);
     if (CanRealise(*cleared, wasSquare)) {
+      if (lesson) paint.DecremMoves(isMoveDecrease);
+      if (wasSquare)
+        paint.BlockColor(_currentColor);
+      else
+        paint.BlockRandomColor();
+      if (PointsCalculator::Instance) PointsCalculator::Instance->AddPoints(int(cleared->size()));
       board.StartMove();
       // Chain input stays off: the end of the refill gives the board back.
       FlyPainCell(cleared, false, isMoveDecrease, std::move(callBack));
@@ -88,7 +93,7 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
   input.ActiveGameInputSystem(true);
   // A move spent on nothing still counts: after the last one the level is lost
   // here, as it would be after a refill, instead of granting one more.
-  if (isMoveDecrease) board.LoseOnSpentMoves();
+  if (isMoveDecrease && !lesson) board.LoseOnSpentMoves();
 }
 
 void BoardUnionComponent::ResetChain() {

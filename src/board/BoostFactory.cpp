@@ -5,6 +5,7 @@
 #include "board/Board.h"
 #include "board/BoardInputSystem.h"
 #include "board/Boosts.h"
+#include "board/Cell.h"
 #include "engine/Log.h"
 #include "flow/Save.h"
 #include "ui/BoostFactoryUI.h"
@@ -24,6 +25,7 @@ BoostFactory& BoostFactory::Create(Node& parent, Board& board) {
 void BoostFactory::Init() {
   _currentBoost = nullptr;
   _boostInUse = false;
+  _lesson.reset();
   _boostsData = Save<BoostsData>::LoadGame(BoostsData{}, BOOSTSSAVEDATAPATH);
   // The level screen's buttons; without them the boosts still play.
   _boostFactoryUI = GUIIniter::Instance ? &GUIIniter::Instance->GetLevelView().GetBoostFactoryUI() : nullptr;
@@ -48,7 +50,7 @@ void BoostFactory::Clear() {
 void BoostFactory::TapOnBoost(BoostType boostType) {
   auto text = [](bool v) { return v ? "True" : "False"; };
   HL_LOG(Debug, "TAP BOOST " << text(_board->RefilBoard) << text(!_boostInUse));
-  if (_board->RefilBoard || _boostInUse) return;
+  if (_board->RefilBoard || _boostInUse || (_lesson && boostType != _lesson->type)) return;
   BoostBase& boost = GetBoost(boostType);
   if (&boost == _currentBoost) {
     if (boost.IsFuseActive())
@@ -64,6 +66,7 @@ void BoostFactory::TapOnBoost(BoostType boostType) {
 
 void BoostFactory::UseCurrentBoost(Cell& attacedCell) {
   if (!_currentBoost || _currentBoost->IsFuseActive() || _boostInUse) return;
+  if (_lesson && attacedCell.GetMapPos() != _lesson->cell) return;  // the boost stays armed
   _boostInUse = true;
   BoostBase* boost = std::exchange(_currentBoost, nullptr);
   boost->UseBoost(attacedCell);

@@ -1,11 +1,13 @@
 #pragma once
 // Owns the four boosts and their stored stock ("BoostsSaveData.dat"), takes
 // the taps on their buttons and hands the board's target tap to the armed one.
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "board/BoostsData.h"
 #include "engine/Node.h"
+#include "engine/Types.h"
 
 namespace hl {
 
@@ -29,6 +31,12 @@ class BoostFactory : public Component {
   void UseCurrentBoost(Cell& attacedCell);
   void ChangeBoostsData(BoostType boostType, int newCount);
   void BoostWasUsed() { _boostInUse = false; }
+  // A tutorial's boost lesson: only that boost arms, and it fires only at that cell.
+  struct Lesson {
+    BoostType type;
+    GridPos cell;
+  };
+  void SetLesson(std::optional<Lesson> lesson) { _lesson = lesson; }
 
   Board& GetBoard() const { return *_board; }
   BoostBase& GetBoost(BoostType boostType) const;
@@ -40,6 +48,7 @@ class BoostFactory : public Component {
   std::vector<BoostBase*> _boosts;
   BoostBase* _currentBoost = nullptr;
   bool _boostInUse = false;
+  std::optional<Lesson> _lesson;
   BoostsData _boostsData;
   Board* _board;
   BoostFactoryUI* _boostFactoryUI = nullptr;

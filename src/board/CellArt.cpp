@@ -36,6 +36,10 @@ Color Hsv(float h, float s, float v) {
 }
 
 constexpr float kDotRadius = 0.46f;
+// Every dot has a darker edge of its own colour, so the palest dots still
+// stand out from the paper: at this shade even a white dot's edge holds
+// 3:1 against it.
+constexpr float kEdgeWidth = 0.036f, kEdgeShade = 0.55f;
 
 // A lit ball: the tint gives the colour, this gives the roundness.
 Color BallShade(Vec2 p, float d) {
@@ -47,7 +51,8 @@ Color BallShade(Vec2 p, float d) {
 
 SpritePtr MakeDot() {
   SdfCanvas c(kSize);
-  c.Layer([](Vec2 p) { return Circle(p, {}, kDotRadius); }, BallShade);
+  c.Layer([](Vec2 p) { return Circle(p, {}, kDotRadius); }, Color{kEdgeShade, kEdgeShade, kEdgeShade, 1});
+  c.Layer([](Vec2 p) { return Circle(p, {}, kDotRadius - kEdgeWidth); }, BallShade);
   return c.Finish("Dot", kDotUnits);
 }
 
@@ -120,7 +125,9 @@ SpritePtr MakeEndMark() {
 
 SpritePtr MakeBoss() {
   SdfCanvas c(kSize);
-  c.Layer([](Vec2 p) { return p.Length() - (0.43f + 0.035f * std::cos(10 * std::atan2(p.y, p.x))); }, BallShade);
+  const Sdf studs = [](Vec2 p) { return p.Length() - (0.43f + 0.035f * std::cos(10 * std::atan2(p.y, p.x))); };
+  c.Layer(studs, Color{kEdgeShade, kEdgeShade, kEdgeShade, 1});
+  c.Layer([&](Vec2 p) { return studs(p) + kEdgeWidth; }, BallShade);
   c.Layer([](Vec2 p) { return std::fabs(p.Length() - 0.3f) - 0.015f; }, Color{0, 0, 0, 0.25f});
   return c.Finish("Boss", kDotUnits);
 }

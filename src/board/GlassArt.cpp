@@ -29,8 +29,10 @@ const std::vector<std::vector<Vec2>> kCracks = {
     {{0.08f, 0.05f}, {-0.06f, -0.14f}, {-0.28f, -0.26f}, {-0.4f, -0.47f}},
 };
 
-SpritePtr MakePane(int stage) {
-  const int cracks = 2 * stage;
+// Stage `stage` of `stages`: the cracks spread evenly up to all of them.
+SpritePtr MakePane(int stage, int stages) {
+  const int all = int(kCracks.size());
+  const int cracks = stage == 0 ? 0 : (stage * all + stages - 2) / (stages - 1);
   SdfCanvas c;
   // Translucent body, a clear rim and two glints: glass over the dot.
   c.Layer(SdPane, Color{1, 1, 1, 0.34f});
@@ -56,13 +58,16 @@ SpritePtr MakeShard() {
 
 }  // namespace
 
-std::shared_ptr<const GlassArt> GlassArt::Make() {
-  static const std::shared_ptr<const GlassArt> art = [] {
+std::shared_ptr<const GlassArt> GlassArt::Make(int hits) {
+  hits = std::clamp(hits, 1, kMaxHits);
+  static std::shared_ptr<const GlassArt> made[kMaxHits + 1];
+  std::shared_ptr<const GlassArt>& art = made[hits];
+  if (!art) {
     auto a = std::make_shared<GlassArt>();
-    for (int stage = 0; stage < 3; ++stage) a->Stages.push_back(MakePane(stage));
+    for (int stage = 0; stage < hits; ++stage) a->Stages.push_back(MakePane(stage, hits));
     a->Shard = MakeShard();
-    return a;
-  }();
+    art = a;
+  }
   return art;
 }
 

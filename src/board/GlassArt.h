@@ -15,7 +15,9 @@ struct GlassArt {
   std::vector<SpritePtr> Stages;
   SpritePtr Shard;
 
-  static std::shared_ptr<const GlassArt> Make();
+  // Panes that break at the hit after their last crack stage (1 to kMaxHits).
+  static constexpr int kMaxHits = 9;
+  static std::shared_ptr<const GlassArt> Make(int hits = 3);
 };
 
 }  // namespace hl

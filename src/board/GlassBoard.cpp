@@ -21,14 +21,15 @@ constexpr float kGlassDepth = -0.03f;
 constexpr float kShardDepth = -0.2f;
 }  // namespace
 
-GlassBoard& GlassBoard::Create(Node& parent) {
-  const std::shared_ptr<const GlassArt> art = GlassArt::Make();
+GlassBoard& GlassBoard::Create(Node& parent, Settings settings) {
+  settings.hitsToBreak = std::clamp(settings.hitsToBreak, 1, GlassArt::kMaxHits);
+  const std::shared_ptr<const GlassArt> art = GlassArt::Make(settings.hitsToBreak);
   NodeTemplate shard = [art](Node& under) -> Node& {
     Node& node = under.CreateChild("GlassShard");
     node.AddComponent<SpriteRenderer>(art->Shard);
     return node;
   };
-  return parent.CreateChild("Glass").AddComponent<GlassBoard>(GlassCell::MakeTemplate(art), std::move(shard));
+  return parent.CreateChild("Glass").AddComponent<GlassBoard>(GlassCell::MakeTemplate(art), std::move(shard), settings);
 }
 
 void GlassBoard::Initialization(int boardWidht, int boardHeight, const Grid<Vec3>& cellsPositions,

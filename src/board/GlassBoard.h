@@ -16,11 +16,23 @@ namespace hl {
 class Board;
 class GlassCell;
 
+// The values set when the scene is built.
+struct GlassBoardSettings {
+  float speedFly = 0.5f;  // a shard's flight, seconds
+  int hitsToBreak = 3;    // releases of the dot under a pane that break it, 1 to GlassArt::kMaxHits
+};
+
 class GlassBoard : public Component {
  public:
-  GlassBoard(NodeTemplate glassCell, NodeTemplate flyObject) : _glassCell(std::move(glassCell)), _flyObject(std::move(flyObject)) {}
+  using Settings = GlassBoardSettings;
+
+  GlassBoard(NodeTemplate glassCell, NodeTemplate flyObject, Settings settings)
+      : _glassCell(std::move(glassCell)),
+        _flyObject(std::move(flyObject)),
+        _speedFly(settings.speedFly),
+        _hitsToBreak(settings.hitsToBreak) {}
   // The glass layer with its pane and shard, under `parent`.
-  static GlassBoard& Create(Node& parent);
+  static GlassBoard& Create(Node& parent, Settings settings = {});
 
   // scale: the board's half pitch.
   void Initialization(int boardWidht, int boardHeight, const Grid<Vec3>& cellsPositions,
@@ -38,6 +50,8 @@ class GlassBoard : public Component {
   void Clear();
 
   int GetCountGlass() const { return _countGlass; }
+  float GetSpeedFly() const { return _speedFly; }
+  int GetHitsToBreak() const { return _hitsToBreak; }
 
  private:
   NodeTemplate _glassCell;
@@ -50,7 +64,8 @@ class GlassBoard : public Component {
   bool _avaible = false;
   int _countGlass = 0;
   Board* _board = nullptr;
-  float _speedFly = 0.5f;  // a shard's flight, seconds
+  float _speedFly;
+  int _hitsToBreak;  // as many as the pane template has stages
 };
 
 }  // namespace hl

@@ -43,7 +43,7 @@ std::string Text(const std::vector<GridPos>& places) {
 
 }  // namespace
 
-WaterBoarder& WaterBoarder::Create(Node& parent) {
+WaterBoarder& WaterBoarder::Create(Node& parent, Settings settings) {
   const std::shared_ptr<const WaterArt> art = WaterArt::Make();
   NodeTemplate drop = [art](Node& under) -> Node& {
     Node& node = under.CreateChild("WaterDrop");
@@ -51,7 +51,7 @@ WaterBoarder& WaterBoarder::Create(Node& parent) {
     return node;
   };
   return parent.CreateChild("Water").AddComponent<WaterBoarder>(WaterCell::MakeTemplate(art, kAreaColors), std::move(drop),
-                                                                WaterFillCell::MakeTemplate(art));
+                                                                WaterFillCell::MakeTemplate(art), settings);
 }
 
 void WaterBoarder::Initialization(float offset, int boardWidht, int boardHeight, const Grid<Vec3>& waterCellPositions,

@@ -20,12 +20,24 @@ namespace hl {
 class Board;
 class WaterCell;
 
+// The values set when the scene is built.
+struct WaterBoarderSettings {
+  float speedWater = 1;         // a wave takes 1 / speedWater seconds
+  float speedWaterFly = 0.4f;   // a drop's flight, seconds
+};
+
 class WaterBoarder : public Component {
  public:
-  WaterBoarder(NodeTemplate waterCell, NodeTemplate flyWaterObject, NodeTemplate waterFillCell)
-      : _waterCell(std::move(waterCell)), _flyWaterObject(std::move(flyWaterObject)), _waterFillCell(std::move(waterFillCell)) {}
+  using Settings = WaterBoarderSettings;
+
+  WaterBoarder(NodeTemplate waterCell, NodeTemplate flyWaterObject, NodeTemplate waterFillCell, Settings settings)
+      : _waterCell(std::move(waterCell)),
+        _flyWaterObject(std::move(flyWaterObject)),
+        _waterFillCell(std::move(waterFillCell)),
+        _speedWater(settings.speedWater),
+        _speedWaterFly(settings.speedWaterFly) {}
   // The water layer with its place, drop and strip, under `parent`.
-  static WaterBoarder& Create(Node& parent);
+  static WaterBoarder& Create(Node& parent, Settings settings = {});
 
   // offset: the board's half pitch. countUnusedCells: the places water can
   // never reach, left out of the water goal.
@@ -50,6 +62,8 @@ class WaterBoarder : public Component {
   int GetRequareWater() const { return _requareWater; }
   // Strips made this level, for tests and clean-up.
   size_t GetWaterPoolSize() const { return _waterPool.size(); }
+  float GetSpeedWater() const { return _speedWater; }
+  float GetSpeedWaterFly() const { return _speedWaterFly; }
 
  private:
   void PlaceWaterCells(const std::vector<GridPos>& startWaterPositons);
@@ -63,8 +77,8 @@ class WaterBoarder : public Component {
   NodeTemplate _waterCell;
   NodeTemplate _flyWaterObject;
   NodeTemplate _waterFillCell;
-  float _speedWater = 1;      // a wave takes 1 / _speedWater seconds
-  float _speedWaterFly = 0.4f;  // a drop's flight, seconds
+  float _speedWater;
+  float _speedWaterFly;
   float _offset = 1;
   int _boardWidth = 0, _boardHeight = 0;
   Grid<WaterCell*> _waterCells;

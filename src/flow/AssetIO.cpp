@@ -98,6 +98,7 @@ class Field {
   const std::string& Path() const { return path_; }
   const std::string& Where() const { return where_; }
   bool IsNull() const { return json_.is_null(); }
+  bool Has(const char* key) const { return json_.is_object() && json_.contains(key); }
 
   Field operator[](const char* key) const {
     if (!json_.is_object()) Bad("expected an object");
@@ -220,6 +221,9 @@ Json TutorialJson(const TutorialData& tutorial) {
             j["_pathsDatas"] = paths;
             j["_description"] = s._description;
             j["_isSquare"] = s._isSquare;
+            Json focus = Json::array();
+            for (const std::optional<GridPos>& f : s._focus) focus.push_back(f ? GridJson(*f) : Json());
+            j["_focus"] = focus;
             j["_hideGameUIElements"] = s._hideGameUIElements;
             j["_blockSpawn"] = s._blockSpawn;
           } else if constexpr (std::is_same_v<T, TutorialNextSpawnStepData>) {
@@ -229,6 +233,11 @@ Json TutorialJson(const TutorialData& tutorial) {
           } else if constexpr (std::is_same_v<T, TutorialCompleteStepData>) {
             j["type"] = "TutorialCompleteStep";
             j["_removeAllBlock"] = s._removeAllBlock;
+          } else if constexpr (std::is_same_v<T, TutorialBoostStepData>) {
+            j["type"] = "TutorialBoostStep";
+            j["_boostType"] = int(s._boostType);
+            j["_cell"] = GridJson(s._cell);
+            j["_description"] = s._description;
           } else {
             j["type"] = "TutorialMakeSquareStep";
           }
@@ -256,6 +265,10 @@ std::shared_ptr<TutorialData> ReadTutorial(const Field& f) {
       for (bool b : s["_isSquare"].List([](const Field& b) { return b.Bool(); })) d._isSquare.push_back(b);
       d._hideGameUIElements = s["_hideGameUIElements"].Bool();
       d._blockSpawn = s["_blockSpawn"].Bool();
+      // Optional: a lesson without a cell to point at.
+      if (s.Has("_focus"))
+        d._focus = s["_focus"].List([](const Field& g) { return g.IsNull() ? std::nullopt : std::optional(g.Grid()); });
+      if (d._focus.size() > d._pathsDatas.size()) s["_focus"].Bad("needs at most one entry per chain of _pathsDatas");
       if (d._description.size() != d._pathsDatas.size() || d._isSquare.size() != d._pathsDatas.size())
         s.Bad("_description and _isSquare need one entry per chain of _pathsDatas");
       return d;
@@ -269,6 +282,15 @@ std::shared_ptr<TutorialData> ReadTutorial(const Field& f) {
     }
     if (type == "TutorialCompleteStep") return TutorialCompleteStepData{s["_removeAllBlock"].Bool()};
     if (type == "TutorialMakeSquareStep") return TutorialMakeSquareStepData{};
+    if (type == "TutorialBoostStep") {
+      TutorialBoostStepData d;
+      const int boost = s["_boostType"].Int();
+      if (boost < int(BoostType::MixDots) || boost > int(BoostType::RemoveLRTBDots)) s["_boostType"].Bad("unknown boost");
+      d._boostType = BoostType(boost);
+      d._cell = s["_cell"].Grid();
+      d._description = s["_description"].String();
+      return d;
+    }
     s["type"].Bad("unknown tutorial step \"" + type + "\"");
   });
   return tutorial;

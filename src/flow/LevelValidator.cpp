@@ -207,8 +207,12 @@ void CheckTutorial(const LevelDataP& level, const TutorialData& tutorial, const 
         if (move->_pathsDatas[c].Paths.empty()) Fail(where, field, "a chain of no cells");
         CheckCellsOnBoard(level, move->_pathsDatas[c].GetPathsVector2Int(), where, field);
       }
+      for (size_t c = 0; c < move->_focus.size(); ++c)
+        if (move->_focus[c]) CheckCellsOnBoard(level, {*move->_focus[c]}, where, step + "._focus[" + std::to_string(c) + "]");
     } else if (const auto* spawn = std::get_if<TutorialNextSpawnStepData>(&tutorial._tutorialSteps[s])) {
       CheckCellsOnBoard(level, spawn->_notEmptyPos, where, step + "._notEmptyPos");
+    } else if (const auto* boost = std::get_if<TutorialBoostStepData>(&tutorial._tutorialSteps[s])) {
+      CheckCellsOnBoard(level, {boost->_cell}, where, step + "._cell");
     }
   }
 }

@@ -212,9 +212,14 @@ PathsData ParseChain(const Field& path, bool loop, int width, int height) {
   return chain;
 }
 
+// The boosts by the names authors use, in the order of BoostType.
+constexpr const char* kBoostNames[] = {"shuffle", "one-dot", "one-color", "row-and-column"};
+
 //   "tutorial": {"separateLevel"?, "steps": [
-//     {"type": "chains", "hideUI"?, "blockSpawn"?, "chains": [{"path": [[x, y], ...], "loop"?, "caption"}, ...]},
+//     {"type": "chains", "hideUI"?, "blockSpawn"?, "chains": [{"path": [[x, y], ...], "loop"?, "caption",
+//      "focus"?: [x, y]}, ...]},
 //     {"type": "spawn", "cells": [[x, y], ...], "caption"},   the first cell's dot is released
+//     {"type": "boost", "boost": NAME, "cell": [x, y], "caption"},
 //     {"type": "complete", "removeAllBlock"?}]}
 std::shared_ptr<TutorialData> ParseTutorial(const Field& t, int width, int height) {
   auto tutorial = std::make_shared<TutorialData>();
@@ -236,6 +241,10 @@ std::shared_ptr<TutorialData> ParseTutorial(const Field& t, int width, int heigh
         d._pathsDatas.push_back(ParseChain(chain["path"], loop, width, height));
         d._isSquare.push_back(loop);
         d._description.push_back(chain["caption"].String());
+        if (chain.Has("focus")) {
+          d._focus.resize(c);
+          d._focus.push_back(ParsePosition(chain["focus"], width, height));
+        }
       }
       tutorial->_tutorialSteps.emplace_back(std::move(d));
     } else if (type == "spawn") {
@@ -245,10 +254,19 @@ std::shared_ptr<TutorialData> ParseTutorial(const Field& t, int width, int heigh
       for (size_t c = 0; c < cells.Size(); ++c) d._notEmptyPos.push_back(ParsePosition(cells.At(c), width, height));
       d._description = step["caption"].String();
       tutorial->_tutorialSteps.emplace_back(std::move(d));
+    } else if (type == "boost") {
+      TutorialBoostStepData d;
+      const std::string name = step["boost"].String();
+      const auto* found = std::find(std::begin(kBoostNames), std::end(kBoostNames), name);
+      if (found == std::end(kBoostNames)) step["boost"].Fail("\"shuffle\", \"one-dot\", \"one-color\" or \"row-and-column\"");
+      d._boostType = BoostType(found - std::begin(kBoostNames));
+      d._cell = ParsePosition(step["cell"], width, height);
+      d._description = step["caption"].String();
+      tutorial->_tutorialSteps.emplace_back(std::move(d));
     } else if (type == "complete") {
       tutorial->_tutorialSteps.emplace_back(TutorialCompleteStepData{step.BoolOr("removeAllBlock", false)});
     } else {
-      step["type"].Fail("\"chains\", \"spawn\" or \"complete\"");
+      step["type"].Fail("\"chains\", \"spawn\", \"boost\" or \"complete\"");
     }
   }
   return tutorial;

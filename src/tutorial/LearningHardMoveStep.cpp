@@ -4,6 +4,7 @@
 #include "board/BoardInputSystem.h"
 #include "board/BoardUnionComponent.h"
 #include "paint/PaintComponent.h"
+#include "tutorial/LessonFocus.h"
 #include "tutorial/TutorLine.h"
 #include "tutorial/Tutorial.h"
 
@@ -14,6 +15,7 @@ LearningHardMoveStep::LearningHardMoveStep(const LearningHardMoveStepData& data,
       _pathsDatas(data._pathsDatas),
       _description(data._description),
       _isSquare(data._isSquare),
+      _focus(data._focus),
       _hideGameUIElements(data._hideGameUIElements),
       _blockSpawn(data._blockSpawn),
       _board(&board) {}
@@ -21,6 +23,7 @@ LearningHardMoveStep::LearningHardMoveStep(const LearningHardMoveStepData& data,
 LearningHardMoveStep::~LearningHardMoveStep() {
   if (!IsBoardAlive() || !_subscribed) return;
   _board->GetTutorLine().Active(false);
+  LessonFocus::Of(*_board).Hide();
   Unsubscribe();
 }
 
@@ -45,7 +48,13 @@ void LearningHardMoveStep::Enter(Tutorial& owner) {
   _board->GetPaintComponent().SetCompleteWithoutWinView(true);
   _onTransition = chain.OnReliseCells.Add([this] { Transiiton(); });
   _subscribed = true;
-  Tutorial::SetTopTutor(_description[0]);
+  ShowLesson();
+}
+
+void LearningHardMoveStep::ShowLesson() {
+  const size_t i = size_t(_pathsIndex);
+  LessonFocus::Of(*_board).Show(GetCurrentPath().GetPathsVector2Int(), i < _focus.size() ? _focus[i] : std::nullopt,
+                                _description[i]);
 }
 
 void LearningHardMoveStep::Transiiton() {
@@ -63,7 +72,7 @@ void LearningHardMoveStep::Transiiton() {
   BoardUnionComponent& chain = _board->GetBoardUnionComponent();
   chain.RemoveCurrentUnionPath();
   chain.SetCurrentUnionPath(path, square);
-  Tutorial::SetTopTutor(_description[size_t(_pathsIndex)]);
+  ShowLesson();
 }
 
 void LearningHardMoveStep::Exit() {
@@ -71,7 +80,7 @@ void LearningHardMoveStep::Exit() {
   Unsubscribe();
   _board->GetTutorLine().Active(false);
   _board->GetBoardUnionComponent().RemoveCurrentUnionPath();
-  Tutorial::SetTopTutor("");
+  LessonFocus::Of(*_board).Hide();
   tutorial->NextStep();
 }
 

@@ -2,6 +2,7 @@
 // The player draws given chains, one after the other: the hint line shows
 // each, the chain builder accepts only it, and a caption explains it. A
 // valid release moves on to the next chain; after the last the step ends.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,13 @@ class LearningHardMoveStep : public TutorialStepBase {
 
  private:
   void Unsubscribe();
+  // The current chain lit, its caption beside it.
+  void ShowLesson();
 
   std::vector<PathsData> _pathsDatas;
   std::vector<std::string> _description;
   std::vector<bool> _isSquare;
+  std::vector<std::optional<GridPos>> _focus;
   bool _hideGameUIElements;
   bool _blockSpawn;
   int _pathsIndex = 0;

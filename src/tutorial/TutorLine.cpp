@@ -17,6 +17,7 @@ namespace {
 constexpr float kHandPitches = 1.6f;  // the hand's height in cell pitches
 // The tip of the index finger, where the hand points (sprite units).
 constexpr Vec2 kTip{-0.1f, 0.455f};
+constexpr float kHandBelowTip = 0.5f + kTip.y;  // of the hand's height
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -106,8 +107,34 @@ void TutorLine::SetUpPath(const std::vector<GridPos>& path, bool round, const Gr
   const float pitch = _board->GetOffset() * 2;
   _lineREnderer->SetWidth(pitch * 0.12f);
   _lineOutline->SetWidth(pitch * 0.2f);
-  const float s = kHandPitches * pitch / MakeHand()->SizeInUnits().y;
+  SizeHand();
+  _tapAt.reset();
+  // A hand hanging under a bottom-row chain would cover the boost row: it
+  // points down from above there.
+  float lowest = 1e9f;
+  for (size_t k = 0; k < path.size(); ++k) lowest = std::min(lowest, PointAt(k).y);
+  const float bottomEdge = (cellsPos.Contains(0, 0) ? cellsPos(0, 0).y : lowest) - pitch / 2;
+  TurnHand(!path.empty() && lowest - bottomEdge < kHandBelowTip * kHandPitches * pitch);
+}
+
+void TutorLine::SetUpTap(Vec3 world, bool fromAbove) {
+  _currentPath.clear();
+  _round = false;
+  _tapAt = world + _offset;
+  SizeHand();
+  TurnHand(fromAbove);
+}
+
+float TutorLine::HandReach() { return kHandBelowTip * kHandPitches; }
+
+void TutorLine::SizeHand() {
+  const float s = kHandPitches * _board->GetOffset() * 2 / MakeHand()->SizeInUnits().y;
   _hand->SetLocalScale({s, s, 1});
+}
+
+void TutorLine::TurnHand(bool down) {
+  _handTurned = down;
+  _hand->SetLocalEuler({0, 0, down ? 180.0f : 0.0f});
 }
 
 void TutorLine::Active(bool value) {
@@ -115,7 +142,7 @@ void TutorLine::Active(bool value) {
   // One trace at a time: starting again replaces the running one.
   _routines.Stop(_paintLine);
   Clear();
-  if (value) _paintLine = _routines.Start(PaintLine());
+  if (value) _paintLine = _routines.Start(_tapAt ? Tap() : PaintLine());
   _hand->SetActive(value);
 }
 
@@ -149,6 +176,25 @@ void TutorLine::FollowLine() {
   std::vector<Vec3> points = _lineREnderer->GetPositions();
   for (Vec3& p : points) p.z += 0.01f;
   _lineOutline->SetPositions(std::move(points));
+}
+
+Routine TutorLine::Tap() {
+  const Vec3 at = *_tapAt;
+  // Lifted a little against the way the finger points, then pressed in.
+  const Vec3 lifted = at + Vec3{0, (_handTurned ? 1 : -1) * _board->GetOffset() * 0.6f, 0};
+  while (_active) {
+    for (float t = 0; t < 1; t += Time::DeltaTime() / 0.3f) {
+      _hand->SetWorldPosition(Vec3::Lerp(lifted, at, Clamp01(t)));
+      co_await NextFrame{};
+    }
+    _hand->SetWorldPosition(at);
+    co_await WaitForSeconds{0.25f};
+    for (float t = 0; t < 1; t += Time::DeltaTime() / 0.3f) {
+      _hand->SetWorldPosition(Vec3::Lerp(at, lifted, Clamp01(t)));
+      co_await NextFrame{};
+    }
+    co_await WaitForSeconds{0.3f};
+  }
 }
 
 Routine TutorLine::PaintLine() {

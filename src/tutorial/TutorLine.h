@@ -2,6 +2,7 @@
 // The hint line: a hand that walks a path of board positions with a line
 // growing behind it, over and over while it is active. A traced loop is
 // followed by a glow over the loop before the trace starts again.
+#include <optional>
 #include <vector>
 
 #include "board/Grid.h"
@@ -25,6 +26,9 @@ class TutorLine : public Component {
 
   // path: board positions (x, y); cellsPos: world centre of every cell, [y, x].
   void SetUpPath(const std::vector<GridPos>& path, bool round, const Grid<Vec3>& cellsPos);
+  // Instead of a path, the hand taps at a world point, again and again;
+  // fromAbove: it points down onto it (a button under the board).
+  void SetUpTap(Vec3 world, bool fromAbove);
   void Active(bool value);
   void Clear();
 
@@ -34,9 +38,17 @@ class TutorLine : public Component {
   const Node& GetHand() const { return *_hand; }
   const SpriteRenderer& GetHighLine() const { return *_highLine; }
   const std::vector<GridPos>& GetCurrentPath() const { return _currentPath; }
+  const std::optional<Vec3>& GetTapPoint() const { return _tapAt; }
+  // How far the hand reaches from its tip, in cell pitches.
+  static float HandReach();
+  // The hand turned to point down, its body above the tip.
+  bool IsHandTurned() const { return _handTurned; }
 
  private:
   Routine PaintLine();
+  Routine Tap();
+  void SizeHand();
+  void TurnHand(bool down);
   Vec3 PointAt(size_t k) const;
   void PlaceHighLine();
   void FollowLine();
@@ -49,6 +61,8 @@ class TutorLine : public Component {
   std::vector<GridPos> _currentPath;
   Grid<Vec3> _cellsPos;
   bool _round = false;
+  std::optional<Vec3> _tapAt;
+  bool _handTurned = false;
   bool _active = false;
   Vec3 _offset{0, 0, -0.1f};  // line and hand in front of the dots
   MaterialPtr _lineMaterial;

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "tutorial/LearningHardMoveStep.h"
+#include "tutorial/TutorialBoostStep.h"
 #include "tutorial/TutorialCompleteStep.h"
 #include "tutorial/TutorialNextSpawnStep.h"
 #include "ui/GUIIniter.h"
@@ -20,6 +21,7 @@ Tutorial::Tutorial(const TutorialData& data, Board& board) : _separateLevel(data
           if constexpr (std::is_same_v<T, LearningHardMoveStepData>) return std::make_unique<LearningHardMoveStep>(d, board);
           else if constexpr (std::is_same_v<T, TutorialNextSpawnStepData>) return std::make_unique<TutorialNextSpawnStep>(d, board);
           else if constexpr (std::is_same_v<T, TutorialCompleteStepData>) return std::make_unique<TutorialCompleteStep>(d, board);
+          else if constexpr (std::is_same_v<T, TutorialBoostStepData>) return std::make_unique<TutorialBoostStep>(d, board);
           else return std::make_unique<TutorialMakeSquareStep>();
         },
         step));
@@ -45,6 +47,14 @@ void Tutorial::Transition() {
 
 void Tutorial::SetTopTutor(const std::string& descript) {
   if (GUIIniter::Instance) GUIIniter::Instance->GetLevelView().SetTopTutor(descript);
+}
+
+void Tutorial::SetTopTutorScreenY(std::optional<float> screenY) {
+  if (GUIIniter::Instance) GUIIniter::Instance->GetLevelView().SetTopTutorScreenY(screenY);
+}
+
+float Tutorial::GetTopTutorScreenHeight() {
+  return GUIIniter::Instance ? GUIIniter::Instance->GetLevelView().GetTopTutorScreenHeight() : 0;
 }
 
 void Tutorial::SetActiveUIElemrnts(bool value) {

@@ -2,6 +2,7 @@
 // A level's scripted tutorial while it runs: its steps in order, built from
 // the level's tutorial record, each entered when the one before ends.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class Tutorial {
   // The level screen's upper caption (an empty text hides it) and its play
   // elements; nothing happens while there is no level screen.
   static void SetTopTutor(const std::string& descript);
+  // Where the caption stands (screen pixels from the bottom; none: its own place).
+  static void SetTopTutorScreenY(std::optional<float> screenY);
+  static float GetTopTutorScreenHeight();
   static void SetActiveUIElemrnts(bool value);
 
  private:

@@ -1,10 +1,12 @@
 #pragma once
 // What a level's scripted tutorial is made of, as the level asset carries it.
 // The running tutorial builds its steps from these records.
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "board/BoostsData.h"
 #include "engine/Types.h"
 #include "flow/PathsData.h"
 
@@ -15,6 +17,9 @@ struct LearningHardMoveStepData {
   std::vector<PathsData> _pathsDatas;
   std::vector<std::string> _description;  // caption per chain
   std::vector<bool> _isSquare;            // per chain: a closed loop
+  // Per chain, may be shorter: a cell beside the chain the caption points at
+  // (an anchor, a fire dot, a block, a teleport's mouth), lit like the chain.
+  std::vector<std::optional<GridPos>> _focus;
   bool _hideGameUIElements = false;
   bool _blockSpawn = false;
 };
@@ -30,10 +35,17 @@ struct TutorialCompleteStepData {
   bool _removeAllBlock = false;
 };
 
+// The player arms the given boost and fires it at the given cell.
+struct TutorialBoostStepData {
+  BoostType _boostType = BoostType::MixDots;
+  GridPos _cell;
+  std::string _description;
+};
+
 struct TutorialMakeSquareStepData {};
 
-using TutorialStepData = std::variant<LearningHardMoveStepData, TutorialNextSpawnStepData,
-                                      TutorialCompleteStepData, TutorialMakeSquareStepData>;
+using TutorialStepData = std::variant<LearningHardMoveStepData, TutorialNextSpawnStepData, TutorialCompleteStepData,
+                                      TutorialMakeSquareStepData, TutorialBoostStepData>;
 
 struct TutorialData {
   std::vector<TutorialStepData> _tutorialSteps;

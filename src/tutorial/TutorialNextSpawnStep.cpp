@@ -6,6 +6,7 @@
 #include "engine/Routines.h"
 #include "engine/Time.h"
 #include "flow/CourotineManager.h"
+#include "tutorial/LessonFocus.h"
 #include "tutorial/Tutorial.h"
 
 namespace hl {
@@ -26,7 +27,7 @@ void TutorialNextSpawnStep::Enter(Tutorial& owner) {
   }
   _waiting = true;
   CourotineManager::Instance->StartCourotine(kRoutineKey, [this] { return WaitSpawn(); });
-  Tutorial::SetTopTutor(_description);
+  LessonFocus::Of(*_board).Show(_notEmptyPos, std::nullopt, _description, false);
 }
 
 Routine TutorialNextSpawnStep::WaitSpawn() {
@@ -49,7 +50,7 @@ Routine TutorialNextSpawnStep::WaitSpawn() {
 
 void TutorialNextSpawnStep::Transiiton() {
   Exit();
-  Tutorial::SetTopTutor("");
+  LessonFocus::Of(*_board).Hide();
   tutorial->NextStep();
 }
 

@@ -26,7 +26,7 @@ BoostBaseUI& BoostBaseUI::Create(Node& parent, BoostType type, SpritePtr icon, V
                 UiStyle::kInk);
   // The badges sit on the face's upper-right edge, over its rim.
   Node& badge = UiStyle::Box(face, "Count", {1, 1}, {0.5f, 0.5f}, {-18, -18}, {62, 62});
-  UiStyle::Card(badge, UiStyle::kCoral, 31);
+  UiStyle::Card(badge, UiStyle::kDanger, 31);
   ui::Text& count = UiStyle::Label(UiStyle::Fill(badge, "Value"), "", UiStyle::kSmall, Color::White());
   Node& ad = UiStyle::Box(face, "Ad", {1, 1}, {0.5f, 0.5f}, {-18, -18}, {70, 56});
   UiStyle::Card(ad, UiStyle::kSky, 18);

@@ -89,6 +89,7 @@ Color LevelView::GetLevelTextColor() const { return _levelNum->GetColor(); }
 
 void LevelView::SetTopTutor(const std::string& descript) {
   _topTutorGO->SetActive(!descript.empty());
+  if (descript.empty()) _topTutorScreenY.reset();  // the next caption starts in its own place
   if (!descript.empty()) {
     _topTutorText->SetText(descript);
     const float inner = kCaptionW - 2 * kCaptionInset;
@@ -97,9 +98,23 @@ void LevelView::SetTopTutor(const std::string& descript) {
   PlaceTopTutor();
 }
 
+void LevelView::SetTopTutorScreenY(std::optional<float> screenY) {
+  _topTutorScreenY = screenY;
+  PlaceTopTutor();
+}
+
+float LevelView::GetTopTutorScreenHeight() const { return ui::RectTransform::Of(*_topTutorGO).GetScreenRect().h; }
+
 void LevelView::PlaceTopTutor() {
   ui::RectTransform& rt = ui::RectTransform::Of(*_topTutorGO);
-  if (_playRowShown) {
+  if (_topTutorScreenY) {
+    // Screen pixels into the safe area's units, from its bottom edge.
+    const ui::RectTransform& safe = *rt.GetParentRect();
+    const Rect screen = safe.GetScreenRect();
+    const float units = safe.GetRect().h / std::max(screen.h, 1.0f);
+    rt.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt.SetAnchoredPosition({0, (*_topTutorScreenY - screen.y) * units});
+  } else if (_playRowShown) {
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt.SetAnchoredPosition({0, _seam + kCaptionH / 2});
   } else {

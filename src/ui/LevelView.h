@@ -3,6 +3,7 @@
 // level label, the move counter, the goals, the points, the boost buttons
 // and the two tutorial captions.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,14 @@ class LevelView : public BaseView {
   const ui::Text& GetBotTutorText() const { return *_botTutorText; }
   const ui::Text& GetLevelNumText() const { return *_levelNum; }
 
-  // An empty text hides the upper caption with its card.
+  // An empty text hides the upper caption with its card and forgets where a
+  // lesson put it.
   void SetTopTutor(const std::string& descript);
+  // Centres the upper caption at a screen height (pixels from the bottom),
+  // beside what a lesson points at; none puts it back in its own place.
+  void SetTopTutorScreenY(std::optional<float> screenY);
+  // The caption card's height on the screen, in pixels.
+  float GetTopTutorScreenHeight() const;
   void SetBotTutor(const std::string& descript);
   // The play elements together: restart, goals, moves, level label, points, boosts.
   void SetActiveUIElemrnts(bool value);
@@ -83,6 +90,7 @@ class LevelView : public BaseView {
   ui::Text* _topTutorText = nullptr;
   Node* _topTutorGO = nullptr;
   float _seam = 0;
+  std::optional<float> _topTutorScreenY;
   bool _playRowShown = true;
   ui::Text* _botTutorText = nullptr;
 };

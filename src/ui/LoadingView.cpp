@@ -48,7 +48,7 @@ LoadingView& LoadingView::Create(Node& parent, Settings settings) {
   root.AddComponent<ui::Image>().SetColor(kPaper);  // also keeps taps from what loads underneath
 
   Node& dots = Box(root, "Dots", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {3 * kGap, kHop + kDot});
-  const Color colors[kDots] = {kCoral, kGold, kSky};
+  const Color colors[kDots] = {kCoralLight, kGold, kSkyLight};
   for (int i = 0; i < kDots; ++i) {
     Node& dot = Box(dots, "Dot" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0}, {(float(i) - 1) * kGap, 0}, {kDot, kDot});
     Icon(dot, Shapes::Circle(128), colors[i]);

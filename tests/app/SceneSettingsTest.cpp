@@ -123,6 +123,12 @@ TEST(SceneSettings, ABadValueIsReportedAndItsDefaultStays) {
        [&](const SceneSettings& s) {
          return s.gui.loseView.noMoves == d.gui.loseView.noMoves && s.gui.loseView.limitMovesDescr == "Out of moves";
        }},
+      {R"({"GlassBoard": {"_hitsToBreak": 0}})", "GlassBoard._hitsToBreak: 0 is not a whole number from 1 to 9",
+       [&](const SceneSettings& s) { return s.board.glass.hitsToBreak == d.board.glass.hitsToBreak; }},
+      {R"({"GlassBoard": {"_hitsToBreak": 12}})", "GlassBoard._hitsToBreak: 12 is not",
+       [&](const SceneSettings& s) { return s.board.glass.hitsToBreak == d.board.glass.hitsToBreak; }},
+      {R"({"WaterBoarder": {"_speedWater": 0}})", "WaterBoarder._speedWater: 0 is not a number above 0",
+       [&](const SceneSettings& s) { return s.board.water.speedWater == d.board.water.speedWater; }},
       {R"({"Cell": {"_sped": 2}})", "Cell._sped: no such setting",
        [&](const SceneSettings& s) { return s.board.cell.speed == d.board.cell.speed; }},
       {R"({"Boardd": {"_refreshCellSpeed": 2}})", "Boardd: no such section",
@@ -197,6 +203,10 @@ TEST_F(SceneSettingsGame, EveryOverrideReachesItsComponent) {
       {"GameEntryPoint", "_openLevelCount", "7", [&] { return flow_->GetSettings().openLevelCount == 7; }},
       {"Board", "_refreshCellSpeed", "0.9", [&] { return GetBoard().GetRefreshCellSpeed() == 0.9f; }},
       {"Cell", "_speed", "2.5", [&] { return AnyCell().GetSpeed() == 2.5f; }},
+      {"WaterBoarder", "_speedWater", "3", [&] { return GetBoard().GetWaterBoard().GetSpeedWater() == 3; }},
+      {"WaterBoarder", "_speedWaterFly", "0.8", [&] { return GetBoard().GetWaterBoard().GetSpeedWaterFly() == 0.8f; }},
+      {"GlassBoard", "_speedFly", "0.9", [&] { return GetBoard().GetGlassBoard().GetSpeedFly() == 0.9f; }},
+      {"GlassBoard", "_hitsToBreak", "5", [&] { return GetBoard().GetGlassBoard().GetHitsToBreak() == 5; }},
       {"BoardUnionComponent", "_flyReliseCellSpeed", "0.7", [&] { return Chain().GetFlyReliseCellSpeed() == 0.7f; }},
       {"BoardUnionComponent", "_removeExtraCellSpeed", "0.05", [&] { return Chain().GetRemoveExtraCellSpeed() == 0.05f; }},
       {"BoardUnionComponent", "_lineWidth", "0.3", [&] { return Near(Chain().GetLineRenderer().GetWidth(), Pitch() * 0.3f); }},

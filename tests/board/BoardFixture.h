@@ -95,8 +95,10 @@ class BoardFixture : public ::testing::Test {
     Node& ui = scene.Root().CreateChild("Canvas");
     ui.AddComponent<ui::Canvas>();
     scaler = &AdaptiveBoardScaler::Create(ui);
-    board = &Board::Create(scene.Root(), art(), *scaler);
+    board = &Board::Create(scene.Root(), art(), *scaler, Settings());
   }
+  // What the scene sets for the board; the code's defaults unless a test says otherwise.
+  virtual Board::Settings Settings() const { return {}; }
   void TearDown() override { Tweens::KillAll(false); }
 
   static std::shared_ptr<const CellArt> art() {

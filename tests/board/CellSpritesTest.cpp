@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "TextContrast.h"
+#include "app/GameScene.h"
 #include "board/CellArt.h"
 #include "board/CellSprites.h"
+#include "flow/AssetIO.h"
 
 using namespace hl;
 
@@ -59,6 +62,33 @@ TEST(CellSprites, TilesFitEveryNeighbourhoodExactlyOnceAndJoinWhereBlocksAre) {
     for (int k = 0; k < 4; ++k) {
       bool filled = sides[size_t(corner[k][0])] == 0 && sides[size_t(corner[k][1])] == 0 && sides[size_t(corner[k][2])] == 0;
       EXPECT_EQ(OpaqueAt(*tile->Sprite, at[k][0], at[k][1]), filled) << "neighbours " << bits << " corner " << k;
+    }
+  }
+}
+
+// Tinted with any colour of the content (white the palest of all), the
+// edge of a dot holds 3:1 against the paper the board stands on.
+TEST(CellArt, EveryDotsEdgeStandsOutFromThePaper) {
+  std::vector<Color> colors{Color::White()};
+  const int groups = int(AssetIO::ReadLevelMap(HUELOOP_ASSETS_DIR)->LevelNumsDatas.size());
+  for (int g = 0; g < groups; ++g) {
+    const HeadLevelDataPPtr group = AssetIO::ReadHeadLevelData(HUELOOP_ASSETS_DIR, AssetIO::HeadLevelDataId(g));
+    for (const LevelDataPPtr& level : group->GetLevelDataPs())
+      for (const ColorModel& c : level->GetColorModel()) colors.push_back(c.Color);
+  }
+  ASSERT_GT(colors.size(), 1u) << "no content";
+  const auto art = CellArt::Make();
+  for (const SpritePtr& sprite : {art->Dot, art->Boss}) {
+    SCOPED_TRACE(sprite->name);
+    // The outermost opaque pixel of the middle row is the edge as drawn.
+    const TexturePtr pixels = CopySpritePixels(*sprite);
+    const int y = pixels->Height() / 2;
+    int x = 0;
+    while (x < pixels->Width() / 2 && pixels->GetPixel(x, y).a < 250) ++x;
+    const Color shade = pixels->GetPixel(x, y).ToColor();
+    for (const Color& c : colors) {
+      const Color edge{c.r * shade.r, c.g * shade.g, c.b * shade.b, 1};
+      EXPECT_GE(hl::test::Contrast(edge, GameScene::kBackground), 3.0f) << c.r << " " << c.g << " " << c.b;
     }
   }
 }

@@ -183,7 +183,9 @@ TEST_F(Autoplay, VerifyGivesTheSameResultsAtAnyJobCountAndKeepsToItsRange) {
   EXPECT_NE(err_.find("no level in the range 5 to 9"), std::string::npos) << err_;
 }
 
-TEST_F(Autoplay, EveryLevelOfTheContentIsWonAtSomeSeedOfTen) {
+// A hard level is lost at some seeds by design: every level must be won at
+// one of ten, as the content check promises.
+TEST_F(Autoplay, TheContentCanBeWon) {
   EXPECT_EQ(Game("a", "verify --seeds 10"), 0) << out_ << err_;
 }
 

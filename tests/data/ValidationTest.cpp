@@ -119,6 +119,12 @@ const BrokenCase kCases[] = {
            "_hideGameUIElements": false, "_blockSpawn": false}]})");
      },
      {kLevel, "_tutorial._tutorialSteps[0]._pathsDatas[0][1]", "(0, 9) is outside the board"}},
+    {"boost lesson's cell off the board",
+     [](Json& g) {
+       LevelOf(g)["_tutorial"] = Json::parse(R"({"_separateLevel": false, "_tutorialSteps": [{"type": "TutorialBoostStep",
+           "_boostType": 1, "_cell": [0, 9], "_description": "x"}]})");
+     },
+     {kLevel, "_tutorial._tutorialSteps[0]._cell[0]", "(0, 9) is outside the board"}},
     {"lesson chain past the integer range",
      [](Json& g) {
        LevelOf(g)["_tutorial"] = Json::parse(R"({"_separateLevel": false, "_tutorialSteps": [{"type": "LearningHardMoveStep",

@@ -1,8 +1,9 @@
 // The gallery at every phone size: the map's rows fit the width, the play
 // button has its own place below the map, and the corner pictures stay
-// behind the map and out of the top right corner.
+// behind the map and out of the top right corner; its texts read well.
 // With HUELOOP_SHOT_DIR set, each size is also written there as a PNG.
 #include "MapFixture.h"
+#include "TextContrast.h"
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -70,7 +71,9 @@ TEST_P(GalleryLayout, RowsFitAndThePlayButtonStaysClearOfTheMap) {
   const float corner = 0.2f * w;
   EXPECT_TRUE(balloon.y + balloon.h <= safe.y + safe.h - corner || balloon.x + balloon.w <= safe.x + safe.w - corner)
       << "the balloon takes the top right corner";
-  EXPECT_TRUE(Shot("gallery_" + std::to_string(p.w) + "x" + std::to_string(p.h) + (p.notch > 0 ? "_notch" : "")));
+  const TexturePtr frame = Shot("gallery_" + std::to_string(p.w) + "x" + std::to_string(p.h) + (p.notch > 0 ? "_notch" : ""));
+  ASSERT_TRUE(frame);
+  ExpectReadable(gallery, *frame, "gallery");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, GalleryLayout,

@@ -55,6 +55,34 @@ TEST_F(GlassPanes, APaneShowsOneCrackStagePerHitAndBreaksOnTheLast) {
   EXPECT_FALSE(Glass().HasGlassAt({0, 1}));
 }
 
+// A scene whose panes break at the second hit and whose shards fly for a second.
+class GlassFromTheScene : public GlassPanes {
+ protected:
+  Board::Settings Settings() const override {
+    Board::Settings s;
+    s.glass.hitsToBreak = 2;
+    s.glass.speedFly = 1;
+    return s;
+  }
+};
+
+TEST_F(GlassFromTheScene, APaneTakesTheHitsTheSceneSetsAndItsShardFliesForItsTime) {
+  LoadWith({"R R", "B G"}, {"g .", ". ."}, 1);
+  GlassCell* pane = PaneAt(0, 1);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->GetGlassElements().size(), 2u) << "a crack stage per hit before the last";
+  Release({{0, 1}, {1, 1}});
+  ASSERT_TRUE(RunUntil([&] { return !Refilling(); }));
+  ASSERT_EQ(PaneAt(0, 1), pane);
+  EXPECT_EQ(pane->GetGlassSpriteRenderer().GetSprite(), pane->GetGlassElements()[1]);
+  Glass().TryHitGlassCells({{0, 1}});
+  EXPECT_EQ(PaneAt(0, 1), nullptr) << "broken at the second hit";
+  Run(0.8f);
+  EXPECT_NE(board->GetNode().Find("Glass/GlassShard"), nullptr) << "still flying";
+  Run(0.3f);
+  EXPECT_EQ(board->GetNode().Find("Glass/GlassShard"), nullptr) << "arrived after its second";
+}
+
 TEST_F(GlassPanes, AHitTakesOnlyThePaneOnItsPlaceAndPlacesOutsideTheBoardHaveNone) {
   LoadWith({"R G R"}, {"g . g"});
   Glass().TryHitGlassCells({{1, 0}, {0, 0}, {5, 0}});

@@ -75,6 +75,30 @@ class WaterLayer : public ObstacleFixture {
   PaintComponent& Picture() const { return board->GetPaintComponent(); }
 };
 
+// A scene whose waves take two seconds and whose drops fly for one.
+class WaterFromTheScene : public WaterLayer {
+ protected:
+  Board::Settings Settings() const override {
+    Board::Settings s;
+    s.water.speedWater = 0.5f;
+    s.water.speedWaterFly = 1;
+    return s;
+  }
+};
+
+TEST_F(WaterFromTheScene, AWaveFlowsAndItsDropFliesForTheTimesTheSceneSets) {
+  LoadWith({"B R R"}, {"~ . ."});
+  Release({{1, 0}, {2, 0}});
+  ASSERT_TRUE(RunUntil([&] { return !Strips().empty(); }));
+  Run(1.8f);
+  EXPECT_FALSE(Full(1, 0)) << "the first wave takes two seconds";
+  ASSERT_TRUE(RunUntil([&] { return Full(1, 0); }, 0.4f));
+  ASSERT_EQ(Drops(), 1u);
+  Run(0.9f);
+  EXPECT_EQ(Drops(), 1u) << "its drop still flying";
+  EXPECT_TRUE(RunUntil([&] { return Drops() == 0; }, 0.3f)) << "arrived after its second";
+}
+
 TEST_F(WaterLayer, StartWaterMergesWithTheWaterBesideIt) {
   LoadWith({"R G B R", "G B R G"}, {"~ ~ . .", "~ . . ~"});
   // (0,0) and (0,1) join up and down, (1,1) joins (0,1) on its left; (3,0) is alone.

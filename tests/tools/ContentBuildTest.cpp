@@ -33,8 +33,9 @@ TEST(ContentBuild, StarterContentTargetsLieOnTheirPartsAndMatchTheGoals) {
   EXPECT_EQ(pictures->BlackWhiteSprites.size(), map->LevelNumsDatas.size());
   for (size_t g = 0; g < map->LevelNumsDatas.size(); ++g) {
     auto group = AssetIO::ReadHeadLevelData(assets, AssetIO::HeadLevelDataId(int(g)));
-    ASSERT_GE(group->GetCountLevels(), 3) << "group " << g;
-    ASSERT_LE(group->GetCountLevels(), 5) << "group " << g;
+    // A tutorial stage shares its level's number: a group is 3 to 5 levels.
+    ASSERT_GE(map->LevelNumsDatas[g].LevelNums.size(), 3u) << "group " << g;
+    ASSERT_LE(map->LevelNumsDatas[g].LevelNums.size(), 5u) << "group " << g;
     for (const LevelDataPPtr& level : group->GetLevelDataPs()) {
       EXPECT_GE(level->GetBoardWidth(), 5);
       EXPECT_LE(level->GetBoardWidth(), 8);
@@ -42,8 +43,7 @@ TEST(ContentBuild, StarterContentTargetsLieOnTheirPartsAndMatchTheGoals) {
       EXPECT_LE(level->GetBoardHeight(), 8);
       const auto& colors = level->GetColorModel();
       for (size_t k = 0; k < colors.size(); ++k) {
-        // The destructible blocks' colour paints no part.
-        if (colors[k].IsDestructibleBlock) continue;
+        if (colors[k].IsDestructibleBlock) continue;  // a block colour paints no part
         SpritePtr part = level->GetSpriteAtlas()->GetSprite(std::to_string(k + 1));
         ASSERT_TRUE(part) << "level " << level->GetLevelNum() << " part " << k + 1;
         // The start water counts towards its goal without a target.

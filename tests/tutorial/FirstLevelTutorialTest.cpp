@@ -183,5 +183,53 @@ TEST_F(FirstLevelTutorial, WaterAndGlassAreEachShownByAStageBeforeTheirFirstLeve
   }
 }
 
+bool HasCode(const LevelDataP& level, bool (*kind)(int)) {
+  for (const BoardColumn& column : level.GetBoardMap().BoardColumns)
+    for (int code : column.ColorIdes)
+      if (kind(code)) return true;
+  return false;
+}
+bool HasAnchors(const LevelDataP& level) {
+  for (const ColorModel& c : level.GetColorModel())
+    if (c.IsAnchor) return true;
+  return false;
+}
+
+// Each board mechanic meets the player in a stage of its own that opens the
+// group where it first appears, and the level after the stage has it too.
+TEST_F(FirstLevelTutorial, EachMechanicIsShownByAStageBeforeItsFirstLevel) {
+  struct Case {
+    int group;
+    const char* name;
+    bool (*has)(const LevelDataP&);
+  } cases[] = {
+      {4, "anchors", HasAnchors},
+      {5, "destructible", [](const LevelDataP& l) { return HasCode(l, [](int c) { return c == CellCode::DestructibleBlock; }); }},
+      {6, "directional", [](const LevelDataP& l) {
+         return HasCode(l, [](int c) { return c <= CellCode::DestructibleBlockBot && c >= CellCode::DestructibleBlockRight; });
+       }},
+      {7, "fire", [](const LevelDataP& l) { return HasCode(l, [](int c) { return c == CellCode::FireDot; }); }},
+      {8, "universal", [](const LevelDataP& l) { return HasCode(l, [](int c) { return c == CellCode::Universal; }); }},
+      {9, "borders_and_holes", [](const LevelDataP& l) {
+         return HasCode(l, [](int c) { return c == CellCode::BorderBlock; }) && HasCode(l, [](int c) { return c == CellCode::Hole; });
+       }},
+      {10, "teleports", [](const LevelDataP& l) { return !l.GetTeleports().empty(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenFromTheMap(c.group, 0);
+    const LevelDataPPtr stage = TheBoard().GetLevelDataP();
+    ASSERT_TRUE(stage && stage->GetTutorial());
+    EXPECT_TRUE(c.has(*stage)) << "the stage's own board shows it";
+    PlayTheStage(std::string("mechanic_") + c.name);
+    if (HasFatalFailure()) return;
+    const LevelDataPPtr level = TheBoard().GetLevelDataP();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->GetLevelNum(), stage->GetLevelNum()) << "the stage shares its level's number";
+    EXPECT_FALSE(level->GetTutorial());
+    EXPECT_TRUE(c.has(*level)) << "the level it leads into has it too";
+  }
+}
+
 }  // namespace
 }  // namespace hl::test

@@ -24,8 +24,9 @@ const char* kGroup = R"({"picture": "tiny.svg", "levels": [
    "tutorial": {"separateLevel": true, "steps": [
      {"type": "chains", "hideUI": true, "blockSpawn": true, "chains": [
        {"path": [[0, 1], [1, 1]], "caption": "Join two."},
-       {"path": [[0, 0], [0, 1], [1, 1], [1, 0], [0, 0]], "loop": true, "caption": "Close a loop."}]},
+       {"path": [[0, 0], [0, 1], [1, 1], [1, 0], [0, 0]], "loop": true, "caption": "Close a loop.", "focus": [1, 0]}]},
      {"type": "spawn", "cells": [[1, 0], [1, 1]], "caption": "New dots."},
+     {"type": "boost", "boost": "row-and-column", "cell": [0, 1], "caption": "Clear a row and a column."},
      {"type": "complete", "removeAllBlock": true}]}},
   {"moves": 9, "colors": [{"key": "O", "part": "ball", "count": 3}], "board": ["O O", "O O"]}]})";
 const char* kMap = R"({"groups": [{"group": "tiny", "bgWidth": 0, "bgHeight": 0, "cellHeight": 600,
@@ -63,7 +64,7 @@ TEST(TutorialContent, AStageAndItsLevelShareOneNumberAndTheStepsLoadBack) {
   ASSERT_NE(stage.GetTutorial(), nullptr);
   const TutorialData& t = *stage.GetTutorial();
   EXPECT_TRUE(t.IsSeparateLevel());
-  ASSERT_EQ(t._tutorialSteps.size(), 3u);
+  ASSERT_EQ(t._tutorialSteps.size(), 4u);
   const auto& chains = std::get<LearningHardMoveStepData>(t._tutorialSteps[0]);
   EXPECT_TRUE(chains._hideGameUIElements);
   EXPECT_TRUE(chains._blockSpawn);
@@ -72,10 +73,15 @@ TEST(TutorialContent, AStageAndItsLevelShareOneNumberAndTheStepsLoadBack) {
   EXPECT_EQ(chains._pathsDatas[1].GetPathsVector2Int().size(), 5u);
   EXPECT_EQ(chains._isSquare, (std::vector<bool>{false, true}));
   EXPECT_EQ(chains._description, (std::vector<std::string>{"Join two.", "Close a loop."}));
+  EXPECT_EQ(chains._focus, (std::vector<std::optional<GridPos>>{std::nullopt, GridPos{1, 0}}));
   const auto& spawn = std::get<TutorialNextSpawnStepData>(t._tutorialSteps[1]);
   EXPECT_EQ(spawn._notEmptyPos, (std::vector<GridPos>{{1, 0}, {1, 1}}));
   EXPECT_EQ(spawn._description, "New dots.");
-  EXPECT_TRUE(std::get<TutorialCompleteStepData>(t._tutorialSteps[2])._removeAllBlock);
+  const auto& boost = std::get<TutorialBoostStepData>(t._tutorialSteps[2]);
+  EXPECT_EQ(boost._boostType, BoostType::RemoveLRTBDots);
+  EXPECT_EQ(boost._cell, (GridPos{0, 1}));
+  EXPECT_EQ(boost._description, "Clear a row and a column.");
+  EXPECT_TRUE(std::get<TutorialCompleteStepData>(t._tutorialSteps[3])._removeAllBlock);
 }
 
 TEST(TutorialContent, MistakesInATutorialNameTheField) {
@@ -90,7 +96,11 @@ TEST(TutorialContent, MistakesInATutorialNameTheField) {
       {"a loop that does not come back", "[1, 0], [0, 0]], \"loop\"", "[1, 0]], \"loop\"", "chains[1].path"},
       {"a chain of one dot", "[[0, 1], [1, 1]]", "[[0, 1]]", "chains[0].path"},
       {"a spawn without cells", "[[1, 0], [1, 1]]", "[]", "steps[1].cells"},
-      {"an unknown step", "\"type\": \"complete\"", "\"type\": \"finish\"", "steps[2].type"},
+      {"an unknown step", "\"type\": \"complete\"", "\"type\": \"finish\"", "steps[3].type"},
+      {"a focus off the board", "\"focus\": [1, 0]", "\"focus\": [2, 0]", "chains[1].focus"},
+      {"an unknown boost", "\"row-and-column\"", "\"bomb\"", "steps[2].boost"},
+      {"a boost lesson without its cell", "\"cell\": [0, 1], ", "", "steps[2].cell"},
+      {"a boost lesson's cell off the board", "\"cell\": [0, 1]", "\"cell\": [0, -1]", "steps[2].cell"},
       {"a stage without a level after it", "{\"moves\": 9,", "{\"stage\": true, \"tutorial\": {\"steps\": [{\"type\": \"complete\"}]}, \"moves\": 9,",
        "levels[1].stage"},
   };

@@ -1,10 +1,23 @@
 // Scripted tutorial steps on boards from text, played through fed pointer
 // events with the real release, refill and picture.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "../release/ReleaseFixture.h"
 #include "engine/LineRenderer.h"
+#include "engine/Store.h"
 #include "engine/ui/Text.h"
+#include "board/BoostBase.h"
+#include "board/BoostFactory.h"
+#include "board/PointsCalculator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/CourotineManager.h"
+#include "tutorial/LessonFocus.h"
 #include "tutorial/TutorLine.h"
+#include "ui/BoostBaseUI.h"
+#include "ui/BoostFactoryUI.h"
 #include "ui/GUIIniter.h"
 
 using namespace hl;
@@ -61,6 +74,26 @@ class TutorialSteps : public ReleaseFixture {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
+  // A press and a lift on a boost button, as a finger would.
+  void TapBoost(BoostType type) {
+    const Rect r = ui::RectTransform::Of(levelView->GetBoostFactoryUI().GetBoosUI(type)->GetButton().GetNode()).GetScreenRect();
+    const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    Input::FeedPointerDown(centre);
+    Frame();
+    Input::FeedPointerUp(centre);
+    Frame();
+  }
+  void TapCell(int x, int y) {
+    Press(x, y);
+    Lift();
+  }
+  Rect CaptionRect() const { return ui::RectTransform::Of(*levelView->GetTopTutorText().GetNode().GetParent()).GetScreenRect(); }
+  // The screen rows a cell's dot takes.
+  std::pair<float, float> RowOf(GridPos p) const {
+    const Vec3 c = board->GetCellsPositonsMap()(p.y, p.x);
+    return {camera->WorldToScreenPoint({c.x, c.y - board->GetOffset(), 0}).y,
+            camera->WorldToScreenPoint({c.x, c.y + board->GetOffset(), 0}).y};
+  }
 
   TutorFlow tutorFlow;
 };
@@ -116,6 +149,99 @@ TEST_F(TutorialSteps, OnlyThePrescribedChainIsReleasedAndAWrongOneShowsTheLineAg
   Swipe(kMiddle);
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(Tracing(kBottom));
+}
+
+TEST_F(TutorialSteps, ADragThatDoesNotFollowTheLessonCostsNoMoveAndNoPoints) {
+  tutorial = Steps({Chains({kMiddle, kBottom})});
+  Play(kRows, 10);
+  const int points = PointsCalculator::Instance->GetPoints();
+  const Path wrong[] = {kTop, {{0, 1}, {1, 1}}, {{1, 1}}, {{2, 2}}};
+  for (const Path& drawn : wrong) {
+    Swipe(drawn);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Picture().GetRemainingMoves(), 10) << drawn.size() << " places drawn";
+    EXPECT_EQ(PointsCalculator::Instance->GetPoints(), points) << drawn.size() << " places drawn";
+  }
+  Swipe(kMiddle);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Picture().GetRemainingMoves(), 9) << "the lesson's own chain is a move";
+  EXPECT_GT(PointsCalculator::Instance->GetPoints(), points);
+}
+
+TEST_F(TutorialSteps, ALessonDimsAllButItsCellsAndCaptionsBesideItsFocus) {
+  LearningHardMoveStepData learn = Chains({kBottom, kMiddle});
+  learn._hideGameUIElements = false;
+  learn._focus = {GridPos{3, 1}};  // the second chain has none
+  tutorial = Steps({learn});
+  Play(kRows);
+  const LessonFocus& lesson = LessonFocus::Of(*board);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const bool lit = y == 0 ? x < 3 : (x == 3 && y == 1);
+      EXPECT_EQ(lesson.IsDimmed({x, y}), !lit) << x << "," << y;
+    }
+  EXPECT_EQ(lesson.GetFocus(), (std::optional<GridPos>{{3, 1}}));
+  // Clear of the chain, the focus and the hand, which points down onto a
+  // bottom row from above; nearest the focus.
+  EXPECT_TRUE(Line().IsHandTurned());
+  const Rect card = CaptionRect();
+  for (GridPos p : {GridPos{0, 0}, GridPos{3, 1}}) {
+    const auto [lo, hi] = RowOf(p);
+    EXPECT_FALSE(card.y < hi && lo < card.y + card.h) << "covers " << p.x << "," << p.y;
+  }
+  EXPECT_GE(card.y, RowOf({0, 1}).first);
+  EXPECT_LE(card.y + card.h, RowOf({0, 2}).second) << "inside the board";
+  Swipe(kBottom);
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(lesson.GetFocus());
+  EXPECT_TRUE(lesson.IsDimmed({0, 0}));
+  EXPECT_FALSE(lesson.IsDimmed({0, 1}));
+  Swipe(kMiddle);
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(lesson.IsShown()) << "the veil lifts with the lesson";
+  EXPECT_EQ(Caption(), "");
+}
+
+TEST_F(TutorialSteps, ABoostLessonArmsOnlyItsBoostAndFiresItOnlyAtItsCell) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("hl_boost_lesson_" + std::to_string(::getpid()));
+  Store::SetAppRoot(data);
+  TutorialBoostStepData boost{BoostType::RemoveOneDot, {1, 1}, "Tap the hammer, then the dot"};
+  tutorial = Steps({boost, Chains({kTop}, false)});
+  levelView->GetNode().SetActive(true);  // its boost buttons take taps
+  Play(kRows, 10);
+  BoostFactory& boosts = board->GetBoostFactory();
+  const int stock = boosts.GetBoost(BoostType::RemoveOneDot).GetBoostCount();
+  const int points = PointsCalculator::Instance->GetPoints();
+  EXPECT_EQ(Caption(), "Tap the hammer, then the dot");
+  EXPECT_TRUE(LessonFocus::Of(*board).IsDimmed({0, 1}));
+  EXPECT_FALSE(LessonFocus::Of(*board).IsDimmed({1, 1}));
+  ASSERT_TRUE(Line().GetTapPoint()) << "the hand taps";
+  const Vec3 onButton = *Line().GetTapPoint();
+  EXPECT_LT(onButton.y, board->GetCellsPositonsMap()(0, 0).y) << "at the button under the board";
+
+  TapBoost(BoostType::MixDots);
+  EXPECT_TRUE(boosts.GetBoost(BoostType::MixDots).IsFuseActive()) << "another boost does not arm";
+  Swipe(kMiddle);
+  Frames(60);
+  EXPECT_EQ(Snapshot(), (std::vector<std::string>{"RRRG", "GGGB", "BBBY"})) << "no chain in a boost lesson";
+  EXPECT_EQ(Picture().GetRemainingMoves(), 10);
+
+  TapBoost(BoostType::RemoveOneDot);
+  ASSERT_FALSE(boosts.GetBoost(BoostType::RemoveOneDot).IsFuseActive());
+  Frame();
+  ASSERT_TRUE(Line().GetTapPoint());
+  EXPECT_NE(*Line().GetTapPoint(), onButton) << "the hand moves to the cell";
+  TapCell(0, 1);
+  Frames(30);
+  EXPECT_EQ(Snapshot()[1], "GGGB") << "the boost fires at the lesson's cell only";
+  TapCell(1, 1);
+  for (int i = 0; i < 600 && Caption() != "chain 1"; ++i) Frame();
+  EXPECT_EQ(Caption(), "chain 1") << "the next step begins once the boost's move is over";
+  EXPECT_EQ(boosts.GetBoost(BoostType::RemoveOneDot).GetBoostCount(), stock) << "the lesson's boost is free";
+  EXPECT_EQ(Picture().GetRemainingMoves(), 10) << "a boost is no move";
+  EXPECT_GE(PointsCalculator::Instance->GetPoints(), points);
+  Store::SetAppRoot({});
+  std::filesystem::remove_all(data);
 }
 
 TEST_F(TutorialSteps, AChainThatTakesMoreThanThePrescribedOneIsRefused) {

@@ -1,6 +1,7 @@
 // Every screen at the two phone sizes, and on a phone with a notch and a
 // home bar: its buttons lie inside the safe area, apart from each other, and
-// large enough for a thumb; its texts fit their boxes.
+// large enough for a thumb; its texts fit their boxes and stand out from
+// what they are drawn on.
 // With HUELOOP_SHOTS set, each screen is also written there as a PNG.
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ScreensFixture.h"
+#include "TextContrast.h"
 #include "ui/BoostFactoryUI.h"
+#include "tutorial/LessonFocus.h"
 #include "ui/LoseView.h"
 
 namespace hl::test {
@@ -35,10 +38,12 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
     return screen + "_" + std::to_string(p.w) + "x" + std::to_string(p.h) + (p.notch > 0 ? "_notch" : "");
   }
 
-  // Buttons and texts that are on the screen now, checked as a player sees them.
-  void CheckLayout(const std::string& screen) {
+  // Buttons and texts that are on the screen now, checked as a player sees
+  // them; the texts of front, the view on top, also for their contrast.
+  void CheckLayout(const std::string& screen, Node& front) {
     std::vector<std::pair<std::string, Rect>> buttons;
-    const float thumb = 0.06f * float(Screen::Height());  // about 7 mm on a phone
+    // About 7 mm on a phone: a share of the height of a 9:16 screen as wide.
+    const float thumb = 0.06f * std::min(float(Screen::Height()), float(Screen::Width()) * 16 / 9);
     scene.Root().Visit([&](Node& n) {
       if (!n.IsActiveInHierarchy()) return;
       if (n.GetComponent<ui::Button>() && n.GetName() != "TaskView") {
@@ -62,23 +67,28 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
       }
     });
     EXPECT_FALSE(buttons.empty()) << screen << ": nothing to tap";
-    EXPECT_TRUE(Shot(Name(screen))) << screen << ": no frame drawn";
+    const TexturePtr frame = Shot(Name(screen));
+    ASSERT_TRUE(frame) << screen << ": no frame drawn";
+    ExpectReadable(front, *frame, screen);
   }
 
   // The picture starts under everything of the play row and the board
   // area ends over everything of the boost row, badges included; each area
   // keeps a fair share of the screen, and a first level's cells are big
   // enough for a thumb.
+  // The lowest or highest screen edge of what root shows.
+  static float Extent(Node& root, bool lowest) {
+    float edge = lowest ? 1e9f : -1e9f;
+    root.Visit([&](Node& n) {
+      if (!n.IsActiveInHierarchy() || !n.GetComponent<ui::Graphic>()) return;
+      const Rect r = ui::RectTransform::Of(n).GetScreenRect();
+      edge = lowest ? std::min(edge, r.y) : std::max(edge, r.y + r.h);
+    });
+    return edge;
+  }
+
   void CheckPlayAreas() {
-    auto extent = [](Node& root, bool lowest) {
-      float edge = lowest ? 1e9f : -1e9f;
-      root.Visit([&](Node& n) {
-        if (!n.IsActiveInHierarchy() || !n.GetComponent<ui::Graphic>()) return;
-        const Rect r = ui::RectTransform::Of(n).GetScreenRect();
-        edge = lowest ? std::min(edge, r.y) : std::max(edge, r.y + r.h);
-      });
-      return edge;
-    };
+    const auto extent = &ScreenLayout::Extent;
     float playRow = 1e9f;
     for (Node* n : {&Level().GetMoveInfoPanel().GetNode(), &Goals().GetNode(), Level().GetPointsText().GetNode().GetParent()})
       playRow = std::min(playRow, extent(*n, true));
@@ -97,10 +107,27 @@ class ScreenLayout : public ScreensFixture, public ::testing::WithParamInterface
     EXPECT_GE(board->GetOffset() * 2 / camera->UnitsPerPixel(), 0.06f * h) << "cells too small to touch";
   }
 
-  // A tutorial's upper caption covers neither a cell of the board nor, while
-  // the play row is hidden, the lifted picture; shown, the row stays clear.
+  // A lesson's caption stands among the board's rows: it covers no cell the
+  // lesson lights, nor the lifted picture at its tallest, nor the boost row.
+  // Outside a lesson it covers no cell of the board nor, while the play row
+  // is hidden, the lifted picture; shown, the row stays clear.
   void CheckTopCaption() {
     const Rect card = ui::RectTransform::Of(*Level().GetTopTutorText().GetNode().GetParent()).GetScreenRect();
+    if (const LessonFocus& lesson = LessonFocus::Of(*board); lesson.IsShown()) {
+      const Vec3 c = scaler->GetPictureCenter();
+      const float low = c.y + PaintComponent::kTutorialLift - PaintComponent::kPictureFit * scaler->GetPictureH() / 2;
+      EXPECT_LE(card.y + card.h, camera->WorldToScreenPoint({c.x, low, 0}).y + 0.5f) << "the caption covers the picture";
+      EXPECT_GE(card.y, Extent(Level().GetBoostFactoryUI().GetNode(), false) - 0.5f) << "the caption covers the boost row";
+      for (int y = 0; y < board->GetBoardHeight(); ++y)
+        for (int x = 0; x < board->GetBoardWidth(); ++x) {
+          if (lesson.IsDimmed({x, y})) continue;
+          const Vec3 p = board->GetCellsPositonsMap()(y, x);
+          const float lo = camera->WorldToScreenPoint({p.x, p.y - board->GetOffset(), 0}).y;
+          const float hi = camera->WorldToScreenPoint({p.x, p.y + board->GetOffset(), 0}).y;
+          EXPECT_FALSE(card.y < hi && lo < card.y + card.h) << "the caption covers the lesson's cell " << x << "," << y;
+        }
+      return;
+    }
     const Vec3 topRow = board->GetCellsPositonsMap()(board->GetBoardHeight() - 1, 0);
     const float cellsTop = camera->WorldToScreenPoint({topRow.x, topRow.y + board->GetOffset(), 0}).y;
     EXPECT_GE(card.y, cellsTop) << "the caption covers the board's top row";
@@ -121,7 +148,7 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   const LevelDataPPtr level = group->GetLevelDataPs().front();
   StartLevel(*group, level);
   Frames(2);
-  CheckLayout("intro");
+  CheckLayout("intro", Intro().GetNode());
 
   Tap(Intro().GetContinueButton());
   Seconds(1.5f);
@@ -130,14 +157,14 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   Level().ChangeMOveInfo(4);
   Level().SetActiveSkipButton(true);
   Seconds(0.6f);
-  CheckLayout("level");
+  CheckLayout("level", Level().GetNode());
   CheckPlayAreas();
 
   Level().SetTopTutor("Join three dots of one colour");
   Level().SetBotTutor("Lift your finger to let them fly");
   Level().SetActiveUIElemrnts(false);
   Frames(1);
-  CheckLayout("tutorial");
+  CheckLayout("tutorial", Level().GetNode());
   CheckTopCaption();
   Level().SetActiveUIElemrnts(true);
   Frames(1);
@@ -147,12 +174,12 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   Win().SetStarsCount(2);
   gui->OpenWinView();
   Seconds(2.5f);
-  CheckLayout("win");
+  CheckLayout("win", Win().GetNode());
 
   for (LoseType why : {LoseType::LimitMoves, LoseType::NoMoves}) {
     gui->OpenLoseView(why);
     Frames(2);
-    CheckLayout(why == LoseType::LimitMoves ? "lose_limit" : "lose_nomoves");
+    CheckLayout(why == LoseType::LimitMoves ? "lose_limit" : "lose_nomoves", gui->GetLoseView().GetNode());
   }
 
   gui->OpenLoadingView();
@@ -160,7 +187,7 @@ TEST_P(ScreenLayout, EveryScreenOfALevelsLife) {
   EXPECT_TRUE(Shot(Name("loading")));
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenLayout, ::testing::Values(Size{1080, 1920}, Size{540, 960}, Size{1080, 1920, 120}),
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreenLayout, ::testing::Values(Size{1080, 1920}, Size{540, 960}, Size{1080, 1920, 120}, Size{1080, 2340}),
                          [](const auto& info) {
                            const Size& p = info.param;
                            return std::to_string(p.w) + "x" + std::to_string(p.h) + (p.notch > 0 ? "notch" : "");

@@ -88,7 +88,7 @@ void LevelTable::SetDirection() {
 void LevelTable::SetComplete(bool complete) {
   _complete = complete;
   _bgImage->SetSprite(complete ? _completeBg : _defBg);
-  _levelNumText->SetColor(complete ? UiStyle::kCard : UiStyle::kInk);
+  _levelNumText->SetColor(UiStyle::kInk);  // dark on the gold of a won level too
 }
 
 float LevelTable::GetY() const { return GetNode().GetLocalPosition().y + _rectTransform->GetHeight() / 2; }

@@ -47,7 +47,7 @@ SpritePtr DrawPen() {
   c.Layer([tip](Vec2 p) { return std::min(Segment(p, {0, tip + 0.03f}, {0, tip + 0.13f}, 0.006f), Circle(p, {0, tip + 0.14f}, 0.016f)); },
           Rgb(200, 206, 220));
   c.Layer(grip, Lit(UiStyle::kGold));
-  c.Layer(body, Lit(UiStyle::kCoral));
+  c.Layer(body, Lit(UiStyle::kCoralLight));
   c.Layer([tip](Vec2 p) { return Box(p, {-0.035f, tip + 0.62f}, {0.016f, 0.22f}, 0.016f); }, Rgb(255, 255, 255, 0.45f));
   c.Layer([tip](Vec2 p) { return Box(p, {0, tip + 0.78f}, {0.088f, 0.022f}); }, Lit(UiStyle::kGold));
   // The clip.
@@ -94,7 +94,7 @@ SpritePtr DrawFlag() {
   };
   Outlined(c, [&](Vec2 p) { return std::min(pole(p), cloth(p)); });
   c.Layer(pole, Lit(UiStyle::kInk, 0.3f));
-  c.Layer(cloth, Lit(UiStyle::kCoral));
+  c.Layer(cloth, Lit(UiStyle::kCoralLight));
   c.Layer([&](Vec2 p) { return std::max(cloth(p), Circle(p, {0.12f, 0.26f}, 0.06f)); }, UiStyle::kCard);
   c.Layer([](Vec2 p) { return Circle(p, {-0.12f, 0.44f}, 0.045f); }, Lit(UiStyle::kGold));
   return c.Finish("Flag");
@@ -111,8 +111,8 @@ SpritePtr DrawBoat() {
   c.Layer(mast, Rgb(150, 104, 70));
   c.Layer(sail, Lit(UiStyle::kCard, 0.05f));
   c.Layer(jib, Lit(Rgb(255, 222, 150), 0.05f));
-  c.Layer(pennant, UiStyle::kCoral);
-  c.Layer(hull, Lit(UiStyle::kSky));
+  c.Layer(pennant, UiStyle::kCoralLight);
+  c.Layer(hull, Lit(UiStyle::kSkyLight));
   c.Layer([&](Vec2 p) { return std::max(hull(p), std::fabs(p.y + 0.16f) - 0.025f); }, UiStyle::kCard);
   return c.Finish("Boat");
 }
@@ -172,7 +172,7 @@ SpritePtr DrawBalloon() {
   c.Layer(envelope, [](Vec2 p, float) {
     const float width = std::max(0.3f * std::sqrt(std::max(1 - (p.y - 0.14f) * (p.y - 0.14f) / 0.2f, 0.05f)), 0.05f);
     const int band = int(std::floor((p.x / width + 1) * 2.5f));
-    const Color bands[3] = {UiStyle::kCoral, UiStyle::kGold, UiStyle::kSky};
+    const Color bands[3] = {UiStyle::kCoralLight, UiStyle::kGold, UiStyle::kSkyLight};
     return Lit(bands[std::clamp(band, 0, 4) % 3], 0.15f)(p, 0);
   });
   c.Layer([](Vec2 p) { return Box(p, {-0.1f, 0.24f}, {0.03f, 0.09f}, 0.03f); }, Rgb(255, 255, 255, 0.4f));

@@ -18,7 +18,7 @@ namespace hl {
 namespace {
 
 constexpr Color kTrack = UiStyle::Rgb(226, 214, 194);
-constexpr Color kFill = UiStyle::kCoral;
+constexpr Color kFill = UiStyle::kCoralLight;
 // How far the connector reaches past each vertical's middle, and why it is
 // 30 longer than the distance between them.
 constexpr float kOverlap = 15;
