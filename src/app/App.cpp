@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <optional>
 
@@ -24,8 +25,13 @@
 #include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
 #include "paint/PaintComponent.h"
+#include "tutorial/LessonFocus.h"
+#include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
 
 namespace hl {
 namespace {
@@ -66,6 +72,23 @@ std::string BoardState(const Board& board) {
       mix(uint64_t(cell->GetCellStatus()) << 32 | uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
     }
   return std::to_string(int(board.GameState)) + '/' + Hex(mix.h);
+}
+
+// A running lesson: the places it keeps bright of all, the cell its caption
+// is about, and the screen rows the caption takes (pixels from the bottom).
+std::string LessonState(Board& board) {
+  const LessonFocus& lesson = LessonFocus::Of(board);
+  if (!lesson.IsShown()) return "-";
+  int lit = 0;
+  for (int y = 0; y < board.GetBoardHeight(); ++y)
+    for (int x = 0; x < board.GetBoardWidth(); ++x) lit += !lesson.IsDimmed({x, y});
+  std::string s = std::to_string(lit) + '/' + std::to_string(board.GetBoardWidth() * board.GetBoardHeight()) + '/';
+  const auto& focus = lesson.GetFocus();
+  s += focus ? std::to_string(focus->x) + ',' + std::to_string(focus->y) : "-";
+  const ui::Text* caption = GUIIniter::Instance ? &GUIIniter::Instance->GetLevelView().GetTopTutorText() : nullptr;
+  if (!caption || !caption->GetNode().IsActiveInHierarchy()) return s + "/-";
+  const Rect r = ui::RectTransform::Of(*caption->GetNode().GetParent()).GetScreenRect();
+  return s + '/' + std::to_string(int(std::lround(r.y))) + '-' + std::to_string(int(std::lround(r.y + r.h)));
 }
 
 // The picture's counters: targets handed out of all, moves left, and the
@@ -156,6 +179,7 @@ void App::BuildGame() {
   AddState("board", [&flow] { return BoardState(flow.GetBoard()); });
   AddState("picture", [&flow] { return PictureState(flow.GetBoard().GetPaintComponent()); });
   AddState("paint", [&flow] { return PaintState(flow.GetBoard().GetPaintComponent()); });
+  AddState("lesson", [&flow] { return LessonState(flow.GetBoard()); });
   AddState("saves", [this] { return SavesState(dataDir_); });
   AddState("view", [] { return GameScene::CurrentView(); });
 }

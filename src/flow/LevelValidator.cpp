@@ -1,5 +1,6 @@
 #include "flow/LevelValidator.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "flow/AssetIO.h"
@@ -241,6 +242,12 @@ void LevelValidator::CheckHeadLevelData(const HeadLevelDataP& group, const std::
       Fail(where, "_headLevelDataId",
            std::to_string(level->GetHEadLevelDataId()) + ", but the level is in group " + std::to_string(group.GetLevelId()));
     CheckLevel(*level, where);
+    // A lesson that ends as a stage hands over to the group's next step.
+    const auto& tutorial = level->GetTutorial();
+    if (tutorial && s + 1 == group.GetLevelDataPs().size() &&
+        std::any_of(tutorial->_tutorialSteps.begin(), tutorial->_tutorialSteps.end(),
+                    [](const TutorialStepData& t) { return std::holds_alternative<TutorialCompleteStepData>(t); }))
+      Fail(where, "_tutorial", "ends as a stage, but no step of the group follows it to play");
   }
 }
 

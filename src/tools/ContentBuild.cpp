@@ -445,6 +445,18 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
     int width = 0, height = 0;
     BoardMap map = ParseBoard(level["board"], keys, plainKeys, width, height);
     WarnUnbreakable(level["board"], map, width, height, warnings);
+    // Anchors the board starts with beyond a colour's count are collected into nothing.
+    for (size_t k = 0, number = 0; k < entries.size(); ++k) {
+      if (!entries[k].IsOrdinary()) continue;
+      int placed = 0;
+      for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) placed += map.GetCode(x, y) == int(number);
+      if (entries[k].IsAnchor && placed > entries[k].ColorCount)
+        warnings.push_back(file.string() + ": " + colors.At(k).Join("count") + ": " + std::to_string(placed) +
+                           " anchors on the board, but only " + std::to_string(entries[k].ColorCount) +
+                           " are collected into the picture");
+      ++number;
+    }
     const std::vector<NewTeleport> teleports = ParseTeleports(level, map, width, height);
     const std::optional<WaterBoardData> water = ParseWater(level, map, width, height, waterEntry, colors, entries);
     const std::optional<GlassBoardData> glass = ParseGlass(level, map, width, height, glassEntry, colors, entries);
@@ -564,6 +576,10 @@ void WriteAll(const fs::path& contentDir, const fs::path& out, std::vector<std::
 std::string ContentBuild::BoardLegend() {
   std::string legend = "Board cells, split by spaces, top row first:\n  A-Z a-z  a dot of the colour with that key (an anchor when the colour has \"anchor\": true)\n";
   for (const CellToken& t : kCells) legend += "  " + std::string(t.text) + std::string(9 - std::strlen(t.text), ' ') + t.meaning + "\n";
+  legend +=
+      "Beside the board a level may give \"teleports\": [{\"mouth\": [x, y], \"exit\": [x, y]}, ...], \"blockColor\": \"#8d6e63\"\n"
+      "(the destructible blocks' colour) and \"pro\": true (also on the group); a colour may be \"anchor\": true.\n"
+      "Positions are [x, y]: the column from the left, the row from the bottom, both from 0.\n";
   return legend;
 }
 

@@ -130,6 +130,20 @@ TEST_F(AppTest, TheHudLineSaysWhatTheLevelScreenShows) {
   EXPECT_EQ(state["view"], "level");  // the lines before it read as they did
 }
 
+// The water stage's first lesson: the four dots of its chain lit of the 5 x 5
+// board, no focus, the caption in the band of rows under the hand.
+TEST_F(AppTest, TheLessonLineSaysWhatALessonLightsAndWhereItsCaptionStands) {
+  ASSERT_EQ(Game("--headless --level 10 --frames 200 --size 540x960 --state-out '" + Path("lesson.txt") + "'"), 0) << err_;
+  auto state = State(Read(Path("lesson.txt")));
+  ASSERT_EQ(state["lesson"].rfind("4/25/-/", 0), 0u) << state["lesson"];
+  const std::string rows = state["lesson"].substr(7);
+  const int bottom = std::stoi(rows), top = std::stoi(rows.substr(rows.find('-') + 1));
+  EXPECT_GT(top - bottom, 40) << "a caption card";
+  EXPECT_LT(top, 480) << "in the lower half, among the board's rows";
+  ASSERT_EQ(Game("--headless --level 1 --frames 40 --state-out '" + Path("plain.txt") + "'"), 0) << err_;
+  EXPECT_EQ(State(Read(Path("plain.txt")))["lesson"], "-");
+}
+
 TEST_F(AppTest, RoutinesAndTweensRunInTheLoop) {
   AppOptions o;
   o.headless = true;

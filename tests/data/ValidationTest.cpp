@@ -132,6 +132,12 @@ const BrokenCase kCases[] = {
            "_hideGameUIElements": false, "_blockSpawn": false}]})");
      },
      {kLevel, "integer out of range"}},
+    {"group that ends on a tutorial stage",
+     [](Json& g) {
+       LevelOf(g)["_tutorial"] = Json::parse(
+           R"({"_separateLevel": false, "_tutorialSteps": [{"type": "TutorialCompleteStep", "_removeAllBlock": false}]})");
+     },
+     {kLevel, "_tutorial", "ends as a stage, but no step of the group follows it"}},
     {"sprite file outside the assets folder",
      [](Json& g) { g["_linear"]["file"] = "../../etc/passwd"; },
      {"LevelDataL0/group.json", "_linear.file", "may not leave"}},

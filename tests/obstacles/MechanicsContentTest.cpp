@@ -193,11 +193,11 @@ TEST_F(MechanicsContent, MistakesNameTheLevelAndField) {
   }
 }
 
-TEST_F(MechanicsContent, ABlockThatCanNeverBreakBuildsWithAWarning) {
+TEST_F(MechanicsContent, WhatCanNeverPlayAsWrittenBuildsWithAWarning) {
   struct Case {
     const char* what;
     std::string group;
-    const char* row;
+    const char* field;
   } cases[] = {
       {"breaks from above, in the top row", Replace(kHarbourGroup, R"("G  G  G  G  R  R")", R"("[^ G  G  G  R  R")"),
        "levels[0].board[0]"},
@@ -205,13 +205,15 @@ TEST_F(MechanicsContent, ABlockThatCanNeverBreakBuildsWithAWarning) {
        "levels[0].board[2]"},
       {"breaks from below, over the hole", Replace(kHarbourGroup, R"("K  [v 0  0)", R"("K  [v 0  [v)"),
        "levels[0].board[3]"},
+      {"more anchors on the board than the colour collects", Replace(kHarbourGroup, R"("R  R  B  _)", R"("K  R  B  _)"),
+       "levels[0].colors[4].count"},
   };
   for (const Case& c : cases) {
     WriteHarbour(dir_ / "content", c.group);
     const std::vector<std::string> warnings = ContentBuild::Build(dir_ / "content", dir_ / "out");
     ASSERT_EQ(warnings.size(), 1u) << c.what;
     EXPECT_NE(warnings[0].find("harbour.json"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[0].find(c.row), std::string::npos) << c.what << ": " << warnings[0];
+    EXPECT_NE(warnings[0].find(c.field), std::string::npos) << c.what << ": " << warnings[0];
   }
 }
 

@@ -88,6 +88,20 @@ class LessonScreen : public HeadlessGame, public ::testing::WithParamInterface<S
         const Rect r = ui::RectTransform::Of(n).GetScreenRect();
         EXPECT_GE(card.y, r.y + r.h - 0.5f) << name << ": the caption covers the boost row";
       });
+    // The hand hangs under its fingertip, or stands over it when turned: either way above the boost row.
+    float boostTop = -1e9f;
+    Level().GetBoostFactoryUI().GetNode().Visit([&](Node& n) {
+      if (n.IsActiveInHierarchy() && n.GetComponent<ui::Graphic>())
+        boostTop = std::max(boostTop, ui::RectTransform::Of(n).GetScreenRect().y + ui::RectTransform::Of(n).GetScreenRect().h);
+    });
+    const TutorLine& line = TheBoard().GetTutorLine();
+    const float pitch = camera.WorldToScreenPoint(board.GetCellsPositonsMap()(1, 0)).y -
+                        camera.WorldToScreenPoint(board.GetCellsPositonsMap()(0, 0)).y;
+    for (GridPos p : path) {
+      const float tip = camera.WorldToScreenPoint(board.GetCellsPositonsMap()(p.y, p.x)).y;
+      const float lowest = line.IsHandTurned() ? tip : tip - TutorLine::HandReach() * pitch;
+      EXPECT_GE(lowest, boostTop - 0.5f) << name << ": the hand at " << p.x << "," << p.y << " covers the boost row";
+    }
     const float offset = board.GetOffset();
     for (GridPos p : path) {
       const Vec3 c = board.GetCellsPositonsMap()(p.y, p.x);
