@@ -38,6 +38,7 @@ Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveB
   Node& node = parent.CreateChild("Board");
   Board& board = node.AddComponent<Board>();
   board._refreshCellSpeed = settings.refreshCellSpeed;
+  board._art = art;
   board._adaptiveBoardScaler = &scaler;
   board._cellsAnchor = &node.CreateChild("Cells");
   board._cellSprites = &node.AddComponent<CellSprites>(art->BlockCellSprites, art->BlockCellSpritesFree);
@@ -274,6 +275,12 @@ void Board::ReliseCells() { _boardUnionComponent->ReliseUnionDots(false, true, n
 Color Board::GetColorById(int colorId, bool& isAnchor) const { return _paintComponent->GetColorById(colorId, isAnchor); }
 
 Color Board::GetColorForOther(CellStatus cellStatus) const { return _paintComponent->GetColorForOther(cellStatus); }
+
+SpritePtr Board::GetColorSymbol(const Color& color) const {
+  const int number = GetColorNumber(color);
+  if (number < 0 || !_art || _art->Symbols.empty()) return nullptr;
+  return _art->Symbols[size_t(number) % _art->Symbols.size()];
+}
 
 int Board::GetColorNumber(const Color& color) const {
   if (!_colorModels) return -1;

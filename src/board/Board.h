@@ -162,6 +162,9 @@ class Board : public Component {
   // Ordinary colour number of a dot colour (its colour-blind shape), -1 for
   // any other colour.
   int GetColorNumber(const Color& color) const;
+  // The colour-blind shape the dots of that colour carry; nullptr for a
+  // colour that is not one of the level's ordinary colours.
+  SpritePtr GetColorSymbol(const Color& color) const;
 
   // Seams of the end-of-level count: the move counter it starts from, a
   // trail to a dot and one point scored.
@@ -201,6 +204,7 @@ class Board : public Component {
   void RefillEnd(std::function<void()> callBack);
   Routine EndLevelDotsReleaseAnimation(int dotsCount, std::function<void()> onComplete);
 
+  std::shared_ptr<const CellArt> _art;  // the dots' symbols
   CellSpawner* _cellSpawner = nullptr;
   BoardUnionComponent* _boardUnionComponent = nullptr;
   BoardInputSystem* _boardInputSystem = nullptr;

@@ -36,11 +36,6 @@ NodeTemplate Burst(const char* name, std::vector<Color> palette, int count, floa
   };
 }
 
-Color SymbolTint(Color dot) {
-  float luma = 0.299f * dot.r + 0.587f * dot.g + 0.114f * dot.b;
-  return luma > 0.62f ? Color{0, 0, 0, 0.45f} : Color{1, 1, 1, 0.75f};
-}
-
 }  // namespace
 
 NodeTemplate Cell::MakeTemplate(std::shared_ptr<const CellArt> art, Board* board, Settings settings) {
@@ -382,15 +377,15 @@ void Cell::EndDotPointAnim(const std::vector<CellRef>& dots, bool isAnchor) {
 
 // The colour-blind shape: on coloured dots of the level's own colours only.
 void Cell::UpdateSymbol() {
-  const int number = _board ? _board->GetColorNumber(_color) : -1;
+  const SpritePtr symbol = _board ? _board->GetColorSymbol(_color) : nullptr;
   const SpritePtr& shown = _sprite->GetSprite();
   const bool dot = shown == _art->Dot || shown == _art->Boss;
   const bool plain = _cellStatus != CellStatus::Anchor && _cellStatus != CellStatus::Empty && !_universal;
-  const bool on = number >= 0 && dot && plain && _sprite->IsEnabled() && !_art->Symbols.empty();
+  const bool on = symbol && dot && plain && _sprite->IsEnabled();
   _symbolSR->SetEnabled(on);
   if (!on) return;
-  _symbolSR->SetSprite(_art->Symbols[size_t(number) % _art->Symbols.size()]);
-  _symbolSR->SetColor(SymbolTint(_color));
+  _symbolSR->SetSprite(symbol);
+  _symbolSR->SetColor(CellArt::SymbolTint(_color));
 }
 
 }  // namespace hl

@@ -287,6 +287,11 @@ std::vector<SpritePtr> MakeSymbols() {
 
 }  // namespace
 
+Color CellArt::SymbolTint(Color dot) {
+  const float luma = 0.299f * dot.r + 0.587f * dot.g + 0.114f * dot.b;
+  return luma > 0.62f ? Color{0, 0, 0, 0.45f} : Color{1, 1, 1, 0.75f};
+}
+
 std::shared_ptr<const CellArt> CellArt::Make() {
   auto art = std::make_shared<CellArt>();
   art->Dot = MakeDot();

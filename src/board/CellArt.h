@@ -9,6 +9,7 @@
 
 #include "board/BlockCellSprite.h"
 #include "engine/Texture.h"
+#include "engine/Types.h"
 
 namespace hl {
 
@@ -33,6 +34,9 @@ struct CellArt {
   std::vector<SpritePtr> Symbols;
 
   static std::shared_ptr<const CellArt> Make();
+  // The tint of a symbol on a dot of that colour (also on a goal's icon):
+  // dark on light dots, light on dark ones.
+  static Color SymbolTint(Color dot);
 };
 
 }  // namespace hl

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/GoalIcon.h"
 #include "ui/UiArt.h"
 #include "ui/UiStyle.h"
 
@@ -49,7 +50,7 @@ ColorInfoComponent::ColorInfoComponent(ui::Image& colorValue, ui::Text& colorCou
 ColorInfoComponent& ColorInfoComponent::Create(Node& parent) {
   Node& slot = UiStyle::Box(parent, "ColorInfoComponent", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kSlotSize);
   Node& iconNode = UiStyle::Box(slot, "Icon", {0.5f, 1}, {0.5f, 1}, {0, -8}, {84, 84});
-  ui::Image& icon = UiStyle::Icon(iconNode, UiArt::Get().GoalDot);
+  ui::Image& icon = GoalIcon::Create(iconNode, UiArt::Get().GoalDot);
   // Over the icon's lower right, clear of the count below.
   Node& check = UiStyle::Box(iconNode, "Check", {1, 0}, {0.5f, 0.5f}, {-6, 20}, {42, 42});
   UiStyle::Card(check, UiStyle::kGreen, 21);
@@ -94,6 +95,8 @@ void ColorInfoComponent::ChangeParamers(Color color, int colorCount) {
   _colorCount->SetText(std::to_string(_maxCount - colorCount) + "/" + std::to_string(_maxCount));
   if (colorCount == 0) _animator->SetTrigger("Complete");
 }
+
+void ColorInfoComponent::SetSymbol(SpritePtr symbol) { GoalIcon::Show(*_colorValue, _color, _colorValue->GetSprite(), std::move(symbol)); }
 
 void ColorInfoComponent::CheckComplete() {
   if (_colorCountValue != 0) return;

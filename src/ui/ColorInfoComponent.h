@@ -26,6 +26,8 @@ class ColorInfoComponent : public Component {
   void Initialization(Color color, int colorCount, ColorType colorType, SpritePtr icon);
   void InitializationWater(Color color, int colorCount, int used, SpritePtr icon);
   void InitializationGlass(Color color, int colorCount, int used, SpritePtr icon);
+  // The symbol of the goal's dots over its icon (nullptr: none).
+  void SetSymbol(SpritePtr symbol);
   // colorCount: dots still to deliver.
   void ChangeParamers(Color color, int colorCount);
   void CheckComplete();
@@ -33,6 +35,9 @@ class ColorInfoComponent : public Component {
   Color GetColor() const { return _color; }
   ColorType GetColorType() const { return _colorType; }
   const ui::Text& GetCountText() const { return *_colorCount; }
+  const ui::Image& GetIcon() const { return *_colorValue; }
+  int GetMaxCount() const { return _maxCount; }
+  int GetLeftCount() const { return _colorCountValue; }  // still to deliver
   Animator& GetAnimator() const { return *_animator; }
 
   bool WantsUpdate() const override { return true; }

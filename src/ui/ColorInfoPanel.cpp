@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ColorInfoComponent.h"
+#include "ui/GUIIniter.h"
 #include "ui/UiArt.h"
 #include "ui/UiStyle.h"
 
@@ -39,8 +40,14 @@ void ColorInfoPanel::Initialization(int countInfoPanels, const std::vector<Color
   // Slots of an earlier level left in the row would show beside the new ones.
   Clear();
   const size_t n = std::min({size_t(std::max(countInfoPanels, 0)), colors.size(), counts.size(), colorTypes.size()});
-  for (size_t i = 0; i < n; ++i)
-    NewSlot().Initialization(colors[i], counts[i], colorTypes[i], colorTypes[i] == ColorType::Anchor ? _anchorImg : _deffImg);
+  for (size_t i = 0; i < n; ++i) AddGoal(colors[i], counts[i], colorTypes[i]);
+}
+
+ColorInfoComponent& ColorInfoPanel::AddGoal(Color color, int count, ColorType type) {
+  ColorInfoComponent& slot = NewSlot();
+  slot.Initialization(color, count, type, type == ColorType::Anchor ? _anchorImg : _deffImg);
+  if (type == ColorType::Simple && GUIIniter::Instance) slot.SetSymbol(GUIIniter::Instance->GetColorSymbol(color));
+  return slot;
 }
 
 void ColorInfoPanel::AddWaterInfoComponent(Color color, int counts, int used) {
@@ -57,6 +64,22 @@ void ColorInfoPanel::ChangeColorInfo(Color color, int count) {
       slot->ChangeParamers(color, count);
       return;
     }
+}
+
+void ColorInfoPanel::CopyFrom(const ColorInfoPanel& other) {
+  Clear();
+  for (const ColorInfoComponent* from : other._colorInfoComponents) {
+    const Color c = from->GetColor();
+    const int total = from->GetMaxCount(), left = from->GetLeftCount();
+    switch (from->GetColorType()) {
+      case ColorType::Water: AddWaterInfoComponent(c, total, total - left); break;
+      case ColorType::Glass:
+        AddGlassInfoComponent(c, total);
+        _colorInfoComponents.back()->ChangeParamers(c, left);
+        break;
+      default: AddGoal(c, total, from->GetColorType()).ChangeParamers(c, left); break;
+    }
+  }
 }
 
 void ColorInfoPanel::SetActiveColorInfoComponents(bool value) {

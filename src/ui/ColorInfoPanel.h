@@ -31,6 +31,8 @@ class ColorInfoPanel : public Component {
   // count: dots of that colour still to deliver.
   void ChangeColorInfo(Color color, int count);
   void SetActiveColorInfoComponents(bool value);
+  // The same goals as other shows, at their counts now.
+  void CopyFrom(const ColorInfoPanel& other);
   // Screen positions of the slots, in order.
   std::vector<Vec3> GetPositionsComponent() const;
   // Size of the first slot (0 when there is none).
@@ -42,6 +44,8 @@ class ColorInfoPanel : public Component {
 
  private:
   ColorInfoComponent& NewSlot();
+  // An ordinary or anchor goal, with its dots' symbol.
+  ColorInfoComponent& AddGoal(Color color, int count, ColorType type);
 
   std::function<ColorInfoComponent&(Node& parent)> _colorInfoComponent;
   SpritePtr _deffImg, _anchorImg, _glassImg, _waterImg;

@@ -27,7 +27,8 @@ GUIIniter::GUIIniter(Views v)
       _adaptiveBoardScaler(v.adaptiveBoardScaler),
       _taskView(v.taskView),
       _pausePanel(v.pausePanel),
-      _placementComponent(v.placementComponent) {
+      _placementComponent(v.placementComponent),
+      _board(v.board) {
   Instance = this;
 }
 
@@ -38,6 +39,7 @@ GUIIniter::~GUIIniter() {
 GUIIniter& GUIIniter::Create(Node& canvas, Node& gameView, AdaptiveBoardScaler* scaler, Board* board, Settings settings) {
   Views v;
   v.gameView = &gameView;
+  v.board = board;
   v.adaptiveBoardScaler = scaler;
   v.levelView = &LevelView::Create(canvas, scaler ? scaler->GetLayout() : MarkerLayout{}, settings.moveInfoPanel);
   v.winView = &WinView::Create(canvas);
@@ -123,6 +125,8 @@ void GUIIniter::CloseCheatView() {
 void GUIIniter::OpenGameView() { _gameView->SetActive(true); }
 void GUIIniter::CloseGameView() { _gameView->SetActive(false); }
 
+SpritePtr GUIIniter::GetColorSymbol(Color color) const { return _board ? _board->GetColorSymbol(color) : nullptr; }
+
 ColorType GUIIniter::GetColorType(const ColorModel& colorModel) {
   if (colorModel.IsAnchor) return ColorType::Anchor;
   if (colorModel.IsWater) return ColorType::Water;
@@ -135,7 +139,10 @@ void GUIIniter::InitTaskView(const LevelDataP& levelDataP) {
   std::vector<TaskData> goals;
   for (bool obstacles : {false, true})
     for (const ColorModel& c : levelDataP.GetColorModel())
-      if (c.IsUse && (c.IsWater || c.IsGlass) == obstacles) goals.push_back({c.ColorCount, c.Color, GetColorType(c)});
+      if (c.IsUse && (c.IsWater || c.IsGlass) == obstacles) {
+        const ColorType type = GetColorType(c);
+        goals.push_back({c.ColorCount, c.Color, type, type == ColorType::Simple ? GetColorSymbol(c.Color) : nullptr});
+      }
   _taskView->Init(goals, levelDataP.GetMoves(), levelDataP.GetLevelNum() + 1);
 }
 

@@ -46,6 +46,7 @@ class GUIIniter : public Component {
     TaskView* taskView = nullptr;
     PausePanel* pausePanel = nullptr;
     PlacementComponent* placementComponent = nullptr;
+    Board* board = nullptr;
   };
   explicit GUIIniter(Views views);
   ~GUIIniter() override;
@@ -90,6 +91,8 @@ class GUIIniter : public Component {
   void OpenGameView();
   void CloseGameView();
   static ColorType GetColorType(const ColorModel& colorModel);
+  // The symbol the board's dots of that colour carry (nullptr: none).
+  SpritePtr GetColorSymbol(Color color) const;
 
  private:
   void OpenView(BaseView* newView);
@@ -105,6 +108,7 @@ class GUIIniter : public Component {
   PausePanel* _pausePanel;
   BaseView* _cheatView = nullptr;
   PlacementComponent* _placementComponent;
+  Board* _board;
   BaseView* _currentView = nullptr;
   BaseView* _underView = nullptr;  // still shown under the current one
   std::function<void()> _prepareLevelMap;

@@ -9,7 +9,9 @@
 #include "flow/GameEntryPoint.h"
 #include "services/AdManager.h"
 #include "services/AdPlacement.h"
+#include "ui/ColorInfoPanel.h"
 #include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
 #include "ui/SafeArea.h"
 #include "ui/TaskView.h"
 #include "ui/UiArt.h"
@@ -42,10 +44,12 @@ LoseView& LoseView::Create(Node& parent, Settings settings) {
   Label(Box(card, "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -90}, {800, 80}), "Level failed", kBody, kInkSoft);
   view._descriptionLoseText = &Label(Box(card, "Description", {0.5f, 1}, {0.5f, 0.5f}, {0, -185}, {860, 120}), "", 84, kCoral);
 
-  Node& frame = Box(card, "PictureFrame", {0.5f, 1}, {0.5f, 1}, {0, -270}, {800, 520});
+  Node& frame = Box(card, "PictureFrame", {0.5f, 1}, {0.5f, 1}, {0, -270}, {800, 400});
   Card(frame, kPaper, 28);
   view._levelPicture = &Icon(Fill(frame, "LevelPicture", 22), nullptr);
   view._levelPicture->SetEnabled(false);
+  // What was left to deliver, under the picture.
+  view._goals = &ColorInfoPanel::Create(card, {0.5f, 1}, {0, -760}, {860, 150});
 
   view._AddMoves = &MakeButton(card, "AddMoves", {0.5f, 0}, {0, 310}, {620, 150}, kGreen, art.Video,
                                "+" + std::to_string(kAddMoves) + " Moves", 0.5f);
@@ -71,6 +75,11 @@ void LoseView::Init(LoseType loseType) {
   }
   ui::RectTransform& card = ui::RectTransform::Of(*_card);
   card.SetSizeDelta({card.GetSizeDelta().x, kCardH - (_AddMoves->GetNode().IsActiveSelf() ? 0 : kAddMovesRow)});
+}
+
+void LoseView::Opened() {
+  SetLevelPicture();
+  if (GUIIniter* gui = GUIIniter::Instance) _goals->CopyFrom(gui->GetLevelView().GetColorInfoPanel());
 }
 
 void LoseView::SetLevelPicture() {

@@ -1,6 +1,7 @@
 #pragma once
-// The lose screen: why the level was lost, the group's picture, replay,
-// home and, when the moves ran out, ten more moves for a rewarded video.
+// The lose screen: why the level was lost, the group's picture, the goals
+// as they stood, replay, home and, when the moves ran out, ten more moves
+// for a rewarded video.
 #include <functional>
 #include <string>
 
@@ -18,9 +19,11 @@ class Text;
 
 // The values set when the scene is built: the reasons shown for a loss.
 struct LoseViewSettings {
-  std::string limitMovesDescr = "Limit Moves";
-  std::string noMoves = "No Moves";
+  std::string limitMovesDescr = "Out of moves!";
+  std::string noMoves = "No moves left!";
 };
+
+class ColorInfoPanel;
 
 class LoseView : public BaseView {
  public:
@@ -46,9 +49,10 @@ class LoseView : public BaseView {
   ui::Button& GetRestartButton() const { return *_restartButton; }
   ui::Button& GetHomeButton() const { return *_homeButton; }
   ui::Button& GetAddMovesButton() const { return *_AddMoves; }
+  ColorInfoPanel& GetGoals() const { return *_goals; }
 
  protected:
-  void Opened() override { SetLevelPicture(); }
+  void Opened() override;
 
  private:
   Node* _card = nullptr;
@@ -56,6 +60,7 @@ class LoseView : public BaseView {
   ui::Button* _homeButton = nullptr;
   ui::Button* _AddMoves = nullptr;
   ui::Image* _levelPicture = nullptr;
+  ColorInfoPanel* _goals = nullptr;
   ui::Text* _descriptionLoseText = nullptr;
   std::string _limitMovesDescr;
   std::string _noMoves;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/GoalIcon.h"
 #include "ui/UiArt.h"
 #include "ui/UiStyle.h"
 
@@ -27,14 +28,13 @@ Node& Share(Node& parent, const char* name, Vec2 min, Vec2 max) {
 
 Task& Task::Create(Node& parent) {
   Node& chip = UiStyle::Box(parent, "Task", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {186, 225});
-  ui::Image& icon = UiStyle::Icon(Share(chip, "Icon", {0, 1 - 0.05f - 0.56f}, {1, 0.95f}), UiArt::Get().GoalDot);
+  ui::Image& icon = GoalIcon::Create(Share(chip, "Icon", {0, 1 - 0.05f - 0.56f}, {1, 0.95f}), UiArt::Get().GoalDot);
   ui::Text& count = UiStyle::Label(Share(chip, "Count", {-0.1f, 0.02f}, {1.1f, kTextShare}), "", UiStyle::kBody, UiStyle::kInk);
   return chip.AddComponent<Task>(icon, count);
 }
 
-void Task::Init(Color color, int countColor, SpritePtr icon) {
-  _colorImg->SetSprite(std::move(icon));
-  _colorImg->SetColor(color);
+void Task::Init(Color color, int countColor, SpritePtr icon, SpritePtr symbol) {
+  GoalIcon::Show(*_colorImg, color, std::move(icon), std::move(symbol));
   _countColors->SetText("0/" + std::to_string(countColor));
 }
 

@@ -19,7 +19,8 @@ class Task : public Component {
   // A chip under parent, sized for the introduction's card.
   static Task& Create(Node& parent);
 
-  void Init(Color color, int countColor, SpritePtr icon);
+  // symbol: the goal's dots' own, over the icon (nullptr: none).
+  void Init(Color color, int countColor, SpritePtr icon, SpritePtr symbol = nullptr);
 
   const ui::Image& GetColorImg() const { return *_colorImg; }
   const ui::Text& GetCountText() const { return *_countColors; }

@@ -23,7 +23,7 @@ void TaskIniter::PlaceTasks(const std::vector<TaskData>& taskDatas) {
   Clear();
   for (const TaskData& goal : taskDatas) {
     Task& chip = _task(GetNode());
-    chip.Init(goal.Color, goal.Count, GetIcon(goal));
+    chip.Init(goal.Color, goal.Count, GetIcon(goal), goal.Symbol);
     _pullTasks.push_back(&chip);
   }
   UiStyle::FitRow(GetNode());

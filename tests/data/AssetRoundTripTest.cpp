@@ -154,9 +154,9 @@ TEST_F(AssetRoundTrip, GroupWithEveryFieldReadsBackAsWritten) {
 }
 
 TEST_F(AssetRoundTrip, WritingTheSameGroupTwiceGivesTheSameBytes) {
-  HeadLevelDataP group = Group(0, {FullLevel()});
-  auto full = std::const_pointer_cast<LevelDataP>(group.GetLevelDataPs()[0]);
-  full->SetHeadLevelDataId(0);
+  HeadLevelDataP group = Group(0, {FullLevel(), SimpleLevel(4, 0)});  // the tutorial stage hands over to its level
+  for (const LevelDataPPtr& level : group.GetLevelDataPs())
+    std::const_pointer_cast<LevelDataP>(level)->SetHeadLevelDataId(0);
   auto readAll = [&] {
     std::string all;
     for (auto& e : std::filesystem::recursive_directory_iterator(root))

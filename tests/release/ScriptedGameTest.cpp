@@ -242,7 +242,7 @@ TEST_F(ScriptedGame, AStarterLevelPlaysToItsLastMoveAndIsLostOnMovesAlsoWhenTheG
   for (int i = 0; i < moves; ++i) EXPECT_EQ(movesBefore[size_t(i)], moves - i);
   EXPECT_EQ(GetBoard().GetPaintComponent().GetRemainingMoves(), 0);
   EXPECT_FALSE(GetBoard().GetPaintComponent().LevelComplete());
-  EXPECT_EQ(GUIIniter::Instance->GetLoseView().GetDescriptionLoseText().GetText(), "Limit Moves");
+  EXPECT_EQ(GUIIniter::Instance->GetLoseView().GetDescriptionLoseText().GetText(), "Out of moves!");
   // Mid-refill the board is still on its way; afterwards it is full again.
   ASSERT_TRUE(inFlight && duringRefill && afterRefill && lost);
   EXPECT_GT(CountDifferent(*duringRefill, *afterRefill), 200);

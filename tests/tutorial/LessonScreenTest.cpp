@@ -132,6 +132,9 @@ TEST_P(LessonScreen, WaterAndGlassLessonsKeepTheirCaptionsClearAndAWrongDragCost
   OpenLesson(10);
   CheckLesson("water_lesson");
   WrongDragCostsNothing({{0, 0}, {1, 0}, {2, 0}}, "water");
+  // Left as the back button leaves it: a tester's jump over a running level keeps its board.
+  TheBoard().ClearBoard();
+  Frames(1);
   OpenLesson(11);
   CheckLesson("glass_lesson");
   WrongDragCostsNothing({{0, 4}, {1, 4}, {2, 4}}, "glass");

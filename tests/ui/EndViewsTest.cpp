@@ -87,13 +87,13 @@ TEST_F(EndViews, ClosingTheWinViewMidwayHidesEveryStar) {
 TEST_F(EndViews, TheLossNamesItsReason) {
   LoseView& lose = gui->GetLoseView();
   gui->OpenLoseView(LoseType::NoMoves);
-  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "No Moves");
+  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "No moves left!");
   EXPECT_FALSE(lose.GetAddMovesButton().GetNode().IsActiveSelf());
   gui->OpenLoseView(LoseType::LimitMoves);
-  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "Limit Moves");
+  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "Out of moves!");
   EXPECT_TRUE(lose.GetAddMovesButton().GetNode().IsActiveSelf());
   lose.Init(LoseType(5));
-  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "Limit Moves");
+  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "Out of moves!");
   EXPECT_TRUE(lose.GetAddMovesButton().GetNode().IsActiveSelf());
 }
 

@@ -184,7 +184,7 @@ TEST_F(GameJourney, FromTheFirstLevelThroughAWinALossAndAReplay) {
   flow->LoseGame(LoseType::LimitMoves);
   Frames(2);
   EXPECT_EQ(GameScene::CurrentView(), "lose");
-  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "Limit Moves");
+  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "Out of moves!");
   EXPECT_EQ(lose.GetLevelPicture().GetSprite(), intro.GetLevelSprite());
   Shot("journey5_lose_limit");
   Tap(lose.GetAddMovesButton());
@@ -194,7 +194,7 @@ TEST_F(GameJourney, FromTheFirstLevelThroughAWinALossAndAReplay) {
 
   flow->LoseGame(LoseType::NoMoves);
   Frames(2);
-  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "No Moves");
+  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "No moves left!");
   EXPECT_FALSE(lose.GetAddMovesButton().GetNode().IsActiveSelf());
   Shot("journey6_lose_no_moves");
   Tap(lose.GetRestartButton());
@@ -254,7 +254,7 @@ TEST_F(GameJourney, PlayedWithTheFingerFromTheGoalsToAWinALossAndARestart) {
   const Color wasted = level.GetColorInfoPanel().GetColorInfoComponents().front()->GetColor();
   PlayUntilTheLevelEnds(limit + 1, true, &wasted);
   ASSERT_EQ(GameScene::CurrentView(), "lose");
-  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "Limit Moves");
+  EXPECT_EQ(lose.GetDescriptionLoseText().GetText(), "Out of moves!");
   Shot("played2_lose");
 
   Tap(lose.GetAddMovesButton());

@@ -1,5 +1,5 @@
-// The goal slots of the level screen and the goal introduction that flies
-// its chips into them.
+// The goal slots of the level screen, the goal introduction that flies its
+// chips into them, and the symbols goals share with their dots.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +7,10 @@
 #include "ScreensFixture.h"
 #include "ClipProbe.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "ui/ColorInfoComponent.h"
+#include "ui/GoalIcon.h"
+#include "ui/LoseView.h"
 #include "ui/MoveInfoPanel.h"
 #include "ui/Task.h"
 #include "ui/TaskData.h"
@@ -228,4 +231,64 @@ TEST_F(Introduction, ALevelStartedAgainMidFlightStartsClean) {
 }
 
 }  // namespace
+}  // namespace hl::test
+
+namespace hl::test {
+namespace {
+
+class GoalSymbols : public ScreensFixture {};
+
+// What a dot of the board shows as its symbol, by its colour.
+std::vector<std::pair<Color, SpritePtr>> DotSymbols(const Board& board) {
+  std::vector<std::pair<Color, SpritePtr>> out;
+  for (int y = 0; y < board.GetBoardHeight(); ++y)
+    for (int x = 0; x < board.GetBoardWidth(); ++x)
+      if (Cell* cell = board.GetCell(x, y))
+        if (auto* r = cell->GetNode().Find("Symbol")->GetComponent<SpriteRenderer>(); r->IsEnabled())
+          out.emplace_back(cell->GetColor(), r->GetSprite());
+  return out;
+}
+
+}  // namespace
+
+// Colour-blind players match goals to dots by their symbols: the goal row,
+// the introduction's chips and the lose view's goals show the dots' own.
+TEST_F(GoalSymbols, GoalsCarryTheSymbolsOfTheirDots) {
+  const HeadLevelDataPPtr group = Group(1);
+  const LevelDataPPtr level = group->GetLevelDataPs().front();
+  StartLevel(*group, level);
+  Frames(2);
+  const auto dots = DotSymbols(*board);
+  ASSERT_FALSE(dots.empty());
+  auto expectDotsSymbol = [&](Color color, const ui::Image& icon, const std::string& where) {
+    const SpritePtr shown = GoalIcon::ShownSymbol(icon);
+    ASSERT_NE(shown, nullptr) << where << ": a goal without its symbol";
+    for (const auto& [c, sprite] : dots)
+      if (c.Same(color)) EXPECT_EQ(sprite, shown) << where << ": the dots carry another symbol";
+  };
+  std::vector<Color> goals;
+  for (const ColorInfoComponent* slot : Goals().GetColorInfoComponents())
+    if (slot->GetColorType() == ColorType::Simple) {
+      goals.push_back(slot->GetColor());
+      expectDotsSymbol(slot->GetColor(), slot->GetIcon(), "goal row");
+    }
+  ASSERT_GT(goals.size(), 1u);
+  EXPECT_NE(GoalIcon::ShownSymbol(Goals().GetColorInfoComponents()[0]->GetIcon()),
+            GoalIcon::ShownSymbol(Goals().GetColorInfoComponents()[1]->GetIcon()))
+      << "two colours, one symbol";
+  for (const Task* chip : Intro().GetTaskIniter().GetTasks()) expectDotsSymbol(chip->GetColorImg().GetColor(), chip->GetColorImg(), "introduction");
+
+  Level().ChangeColorInfo(goals[0], 3);
+  gui->OpenLoseView(LoseType::LimitMoves);
+  Frames(1);
+  const auto& lost = gui->GetLoseView().GetGoals().GetColorInfoComponents();
+  ASSERT_EQ(lost.size(), Goals().GetColorInfoComponents().size()) << "the lose view shows every goal";
+  for (size_t i = 0; i < lost.size(); ++i) {
+    const ColorInfoComponent& from = *Goals().GetColorInfoComponents()[i];
+    EXPECT_TRUE(lost[i]->GetColor().Same(from.GetColor()));
+    EXPECT_EQ(lost[i]->GetCountText().GetText(), from.GetCountText().GetText()) << "as the goal stood";
+    if (from.GetColorType() == ColorType::Simple) expectDotsSymbol(from.GetColor(), lost[i]->GetIcon(), "lose view");
+  }
+}
+
 }  // namespace hl::test
