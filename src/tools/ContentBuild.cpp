@@ -467,6 +467,7 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
       counts.push_back(e.IsWater ? e.ColorCount - int(water->WaterPositionInBoard.size()) : e.ColorCount);
     LevelCreator creator;
     creator._minPointCount = minPoints;
+    for (const SpritePtr& sprite : atlas->GetSprites()) creator._opaque.push_back(sprite.get());
     creator.CreatePoints(outlines, counts);
     for (size_t k = 0; k < entries.size(); ++k) {
       entries[k].Positions = creator.CreateTargets(int(k), counts[k]);

@@ -11,9 +11,17 @@ constexpr float kFinestStep = 0.01f;
 // At half-step divisions the last column falls exactly on the far edge, where
 // rounding must not let it in.
 constexpr float kEdge = 1e-4f;
+
+bool OnOpaquePixel(const Sprite& s, Vec2 p) {
+  const float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 100;
+  const float px = p.x * ppu + s.pivot.x * s.rect.w, py = s.rect.h - (p.y * ppu + s.pivot.y * s.rect.h);
+  if (px < 0 || py < 0 || px >= s.rect.w || py >= s.rect.h) return false;
+  return s.texture->GetPixel(int(s.rect.x) + int(px), int(s.rect.y) + int(py)).a > 0;
+}
 }  // namespace
 
-std::vector<Vec3> LevelCreator::GridPoints(const OutlinePolygon& outline, int wanted, float& step) {
+std::vector<Vec3> LevelCreator::GridPoints(const OutlinePolygon& outline, int wanted, float& step,
+                                           const Sprite* opaque) {
   step = 1;
   if (wanted <= 0) return {};
   const Rect box = outline.GetBounds();
@@ -27,7 +35,7 @@ std::vector<Vec3> LevelCreator::GridPoints(const OutlinePolygon& outline, int wa
     for (int k = 0; x0 + c / 2 + float(k) * c < x1 - kEdge; ++k)
       for (int l = 0; y0 + c / 2 + float(l) * c < y1 - kEdge; ++l) {
         const Vec2 p{x0 + c / 2 + float(k) * c, y0 + c / 2 + float(l) * c};
-        if (outline.OverlapPoint(p)) found.push_back({p.x, p.y, 0});
+        if (outline.OverlapPoint(p) && (!opaque || OnOpaquePixel(*opaque, p))) found.push_back({p.x, p.y, 0});
       }
     if (int(found.size()) >= wanted || c < kFinestStep) break;
   }
@@ -39,7 +47,7 @@ void LevelCreator::CreatePoints(const std::vector<const OutlinePolygon*>& parts,
   for (size_t i = 0; i < parts.size(); ++i) {
     const int want = std::max(_minPointCount, i < wanted.size() ? wanted[i] : 0);
     float step = 1;
-    _newPoints.push_back(GridPoints(*parts[i], want, step));
+    _newPoints.push_back(GridPoints(*parts[i], want, step, i < _opaque.size() ? _opaque[i] : nullptr));
     if (int(_newPoints.back().size()) < want)
       Log::Warning("Part " + std::to_string(i + 1) + " holds only " + std::to_string(_newPoints.back().size()) +
                    " grid points of the " + std::to_string(want) + " wanted");

@@ -45,7 +45,7 @@ TEST(ContentBuild, StarterContentTargetsLieOnTheirPartsAndMatchTheGoals) {
       for (size_t k = 0; k < colors.size(); ++k) {
         if (colors[k].IsDestructibleBlock) continue;  // a block colour paints no part
         SpritePtr part = level->GetSpriteAtlas()->GetSprite(std::to_string(k + 1));
-        ASSERT_TRUE(part);
+        ASSERT_TRUE(part) << "level " << level->GetLevelNum() << " part " << k + 1;
         // The start water counts towards its goal without a target.
         const int start = colors[k].IsWater ? int(level->GetWaterBoardData()->WaterPositionInBoard.size()) : 0;
         EXPECT_EQ(int(colors[k].Positions.size()), colors[k].ColorCount - start);

@@ -259,7 +259,7 @@ bool HasAnchors(const LevelDataP& level) {
   return false;
 }
 
-// Each board mechanic and the first two boosts meet the player in a stage of
+// Each board mechanic and each of the four boosts meets the player in a stage of
 // their own that opens the group where they first appear; the level after
 // the stage has the mechanic too.
 TEST_F(FirstLevelTutorial, EachMechanicIsShownByAStageBeforeItsFirstLevel) {
@@ -282,6 +282,8 @@ TEST_F(FirstLevelTutorial, EachMechanicIsShownByAStageBeforeItsFirstLevel) {
       // A boost is the player's in every level: its stage teaches it, the level needs nothing of it.
       {11, "shuffle", [](const LevelDataP& l) { return !l.GetTutorial() || Teaches(l, BoostType::MixDots); }},
       {12, "one_dot", [](const LevelDataP& l) { return !l.GetTutorial() || Teaches(l, BoostType::RemoveOneDot); }},
+      {14, "one_color", [](const LevelDataP& l) { return !l.GetTutorial() || Teaches(l, BoostType::RemoveOneColorDots); }},
+      {17, "row_and_column", [](const LevelDataP& l) { return !l.GetTutorial() || Teaches(l, BoostType::RemoveLRTBDots); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
