@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/GameEntryPoint.h"
 #include "paint/PaintComponent.h"
+#include "tutorial/TutorLine.h"
 #include "ui/GUIIniter.h"
 #include "ui/GalleryView.h"
 #include "ui/LoadingView.h"
@@ -31,6 +32,8 @@ namespace {
 // the next chain.
 constexpr double kViewPause = 0.4;
 constexpr double kMovePause = 0.15;
+// A lesson's tap that changed nothing is tried again after this long.
+constexpr double kLessonRetap = 1.5;
 
 // The middle of a button, when a tap there reaches it: it is shown, takes
 // taps, and nothing is drawn over it.
@@ -113,11 +116,11 @@ bool Bot::Act() {
 
   const bool busy = flow->IsLoading() || gui->GetLoadingView().IsOpen();
   if (!busy && now >= waitUntil_) {
-    if (levels_ == 0 && (TryView() || TryBoard())) {
+    if (levels_ == 0 && (TryView() || TryLesson() || TryBoard())) {
       plan_.clear();  // a start-up check: the first frame a player could act on
       return false;
     }
-    if (TryView() || TryBoard()) {
+    if (TryView() || TryLesson() || TryBoard()) {
       idleSince_ = -1;
       return true;
     }
@@ -153,6 +156,23 @@ bool Bot::TryView() {
   const std::optional<Vec2> at = TapPoint(*button);
   if (!at) return false;
   Tap(*at);
+  return true;
+}
+
+// A boost lesson: tap where the hand taps, its button and then its cell.
+bool Bot::TryLesson() {
+  if (view_ != "level") return false;
+  const Board& board = GameEntryPoint::Instance->GetBoard();
+  const Camera* camera = Camera::Main();
+  const std::optional<Vec3>& hand = board.GetTutorLine().GetTapPoint();
+  if (!camera || !hand || board.GameState != Board::GameStates::Gameplay) return false;
+  // The hand taps again and again until the player follows: one tap a place,
+  // unless the game let it pass.
+  const double now = Time::UnscaledTimeSinceStart();
+  if (lessonTap_ && *lessonTap_ == *hand && now - lessonTapAt_ < kLessonRetap) return false;
+  lessonTap_ = *hand;
+  lessonTapAt_ = now;
+  Tap(camera->WorldToScreenPoint(*hand).XY());
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The autoplay bot: a player made of pointer events. Each frame it looks at
 // what the game shows, and when the player could act it presses, drags cell
-// by cell and lifts on the board, or taps the goal introduction, the
+// by cell and lifts on the board, taps where a boost lesson's hand taps, or
+// taps the goal introduction, the
 // buttons of the win and lose views and the gallery's play button where they
 // are drawn. It feeds the frame
 // loop like any other input source, so a recording of its run replays
@@ -44,6 +45,7 @@ class Bot {
   bool Stop(std::string error);
   void Tap(Vec2 at);
   bool TryBoard();
+  bool TryLesson();
   bool TryView();
   static std::optional<BotBoard> ReadBoard();
 
@@ -61,6 +63,8 @@ class Bot {
   int lossLevel_ = -1;
   int lossesInARow_ = 0;
   size_t levelsSeen_ = 0;
+  std::optional<Vec3> lessonTap_;  // where the bot last tapped for a lesson, and when
+  double lessonTapAt_ = 0;
 };
 
 }  // namespace hl

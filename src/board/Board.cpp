@@ -18,6 +18,8 @@
 #include "engine/Random.h"
 #include "engine/Tweens.h"
 #include "flow/ColorModel.h"
+#include "flow/GameEntryPoint.h"
+#include "flow/LevelSave.h"
 #include "paint/PaintComponent.h"
 #include "tutorial/SoftTutorial.h"
 #include "tutorial/TutorLine.h"
@@ -55,17 +57,17 @@ Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveB
   return board;
 }
 
-void Board::Initialization(GameEntryPoint* gameEntryPoint, LevelDataPPtr levelDataP) {
+void Board::Initialization(GameEntryPoint* gameEntryPoint, LevelDataPPtr levelDataP, const LevelSave* resume) {
   _gameEntryPoint = gameEntryPoint;
   if (levelDataP) _currentLevelDataP = std::move(levelDataP);
   if (!_currentLevelDataP) {
     HL_LOG(Warning, "Board: no level to play");
     return;
   }
-  InitGame();
+  InitGame(resume);
 }
 
-void Board::InitGame() {
+void Board::InitGame(const LevelSave* resume) {
   RefilBoard = false;
   InitBoostsAndHint();
   GameState = GameStates::Gameplay;
@@ -74,15 +76,20 @@ void Board::InitGame() {
   _colorModels = &level.GetColorModel();
   _boardMap = &level.GetBoardMap();  // a replay starts again from the level's own map
   _boardMapCopy.reset();
+  if (resume) {
+    _boardMapCopy = std::make_shared<BoardMap>(resume->_pathBoardMap);
+    _boardMap = _boardMapCopy.get();
+  }
   _boardWidth = level.GetBoardWidth();
   _boardHeight = level.GetBoardHeight();
   InitPaint();
-  PlaceCells();
-  _fireSpread = false;
+  if (resume) _paintComponent->Resume(*resume);
+  PlaceCells(resume ? resume->_levelDataSave._boardMap : *_boardMap);
+  _fireSpread = resume != nullptr;  // a stored level was stored with its move's fire spread
   _teleportOffset = {0, _offset * 0.5f, 0};
   InitTeleports(level.GetTeleports());
   InitPathMatrix();
-  InitObstacles();
+  InitObstacles(resume);
   _boardUnionComponent->Initialization(*this);
   _boardInputSystem->Initialization(_offset * 2, _xLeft, _yBot);
   _boardInputSystem->ActiveGameInputSystem(true);
@@ -103,14 +110,14 @@ Grid<Vec3> Board::CalculateCellsPosition() {
   return map;
 }
 
-void Board::PlaceCells() {
+void Board::PlaceCells(const BoardMap& codes) {
   _cells = Grid<CellRef>(_boardHeight, _boardWidth);
   _anchores.clear();
   _cellsPositonsMap = CalculateCellsPosition();
   _countUnuseCells = 0;
   for (int x = 0; x < _boardWidth; ++x)
     for (int y = 0; y < _boardHeight; ++y) {
-      const int c = _boardMap->GetCode(x, y);
+      const int c = codes.GetCode(x, y);
       if (c == CellCode::Hole) continue;
       Cell& cell = _cellSpawner->GetCell(*_cellsAnchor, _cellsPositonsMap(y, x), _offset);
       _cells(y, x) = &cell;
@@ -154,6 +161,51 @@ void Board::PlaceCells() {
       }
     }
   SetUpBlockElements();
+}
+
+// The inverse of PlaceCells: a dot gives its colour record's number.
+int Board::CodeOf(const Cell& cell) const {
+  const CellStatus status = cell.GetCellStatus();
+  switch (status) {
+    case CellStatus::Block: return CellCode::Block;
+    case CellStatus::Empty: return CellCode::Empty;
+    case CellStatus::DestructibleBlock: return CellCode::DestructibleBlock;
+    case CellStatus::DestructibleBlockBot: return CellCode::DestructibleBlockBot;
+    case CellStatus::DestructibleBlockLeft: return CellCode::DestructibleBlockLeft;
+    case CellStatus::DestructibleBlockTop: return CellCode::DestructibleBlockTop;
+    case CellStatus::DestructibleBlockRight: return CellCode::DestructibleBlockRight;
+    case CellStatus::FireDot: return CellCode::FireDot;
+    case CellStatus::Universal: return CellCode::Universal;
+    case CellStatus::BorderBlock: return CellCode::BorderBlock;
+    case CellStatus::ReadyForUse:
+    case CellStatus::Used:
+    case CellStatus::Fly:
+    case CellStatus::TutorBlock:
+    case CellStatus::Anchor:
+    case CellStatus::EndAnchor:
+    case CellStatus::EndUsed:
+    case CellStatus::ColorBoss:
+    case CellStatus::ColorBossUsed: break;
+  }
+  const std::vector<PaintLevelData>& records = _paintComponent->GetPaintLevelDatas();
+  const bool anchor = status == CellStatus::Anchor;
+  for (size_t i = 0; i < records.size(); ++i)
+    if (records[i].IsAnchor == anchor && records[i].Color.Same(cell.GetColor())) return int(i);
+  return CellCode::BorderBlock - 1;  // a plain white dot
+}
+
+BoardMap Board::GetCellsMap() const {
+  BoardMap map;
+  map.BoardColumns.resize(size_t(_boardWidth));
+  for (int x = 0; x < _boardWidth; ++x) {
+    std::vector<int>& column = map.BoardColumns[size_t(x)].ColorIdes;
+    column.resize(size_t(_boardHeight));
+    for (int y = 0; y < _boardHeight; ++y) {
+      const Cell* cell = GetCell(x, y);
+      column[size_t(y)] = cell ? CodeOf(*cell) : CellCode::Hole;
+    }
+  }
+  return map;
 }
 
 void Board::DealUntilChain() {
@@ -309,12 +361,19 @@ void Board::HideTutorLine() {
   Tutorial::SetTopTutor("");
 }
 void Board::InitPaint() { _paintComponent->Initialization(_currentLevelDataP, *this); }
-void Board::InitObstacles() {
+void Board::InitObstacles(const LevelSave* resume) {
   const LevelDataP& level = *_currentLevelDataP;
-  if (const auto& glass = level.GetGlassBoardData())
+  if (const auto& glass = level.GetGlassBoardData()) {
     _glassBoard->Initialization(_boardWidth, _boardHeight, _cellsPositonsMap, glass->GlassPositionInBoard, *_colorModels,
                                 *this, _offset);
+    if (resume) _glassBoard->Resume(resume->_glassBoardDataSave);
+  }
   if (const auto& water = level.GetWaterBoardData()) {
+    std::vector<GridPos> start = water->WaterPositionInBoard;
+    if (resume) {
+      start.clear();
+      for (const SVector2Int& p : resume->_waterBoardSaveDataSave._waterPositions) start.push_back(p.GetValue());
+    }
     // The water goal counts only places that can ever be freed: no hole,
     // block, empty place or border block.
     int dry = 0;
@@ -324,8 +383,7 @@ void Board::InitObstacles() {
         const CellStatus s = c ? c->GetCellStatus() : CellStatus::Empty;
         dry += s == CellStatus::Block || s == CellStatus::Empty || s == CellStatus::BorderBlock;
       }
-    _waterBoard->Initialization(_offset, _boardWidth, _boardHeight, _cellsPositonsMap, water->WaterPositionInBoard, dry,
-                                *_colorModels, *this);
+    _waterBoard->Initialization(_offset, _boardWidth, _boardHeight, _cellsPositonsMap, start, dry, *_colorModels, *this);
   }
 }
 // A level without a tutorial keeps none of the restrictions an earlier

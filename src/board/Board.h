@@ -28,6 +28,7 @@ class CellSpawner;
 class CellSprites;
 class GameEntryPoint;
 class GlassBoard;
+struct LevelSave;
 enum class LoseType : int32_t;
 class SoftTutorial;
 class TeleportComponent;
@@ -68,8 +69,11 @@ class Board : public Component {
   static Board& Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveBoardScaler& scaler,
                        Settings settings = {});
 
-  // Plays `levelDataP`, or replays the level it had when given none.
-  void Initialization(GameEntryPoint* gameEntryPoint, LevelDataPPtr levelDataP);
+  // Plays `levelDataP`, or replays the level it had when given none; with
+  // `resume`, from the state a stored level stood in.
+  void Initialization(GameEntryPoint* gameEntryPoint, LevelDataPPtr levelDataP, const LevelSave* resume = nullptr);
+  // The code of every place as it stands: what PlaceCells builds it again from.
+  BoardMap GetCellsMap() const;
   void ClearBoard();
   void Clear();
   // Before the player sees a level without a tutorial: the ready dots are
@@ -177,8 +181,9 @@ class Board : public Component {
   GameStates GameState = GameStates::FinishLevel;
 
  private:
-  void InitGame();
-  void PlaceCells();
+  void InitGame(const LevelSave* resume);
+  void PlaceCells(const BoardMap& codes);
+  int CodeOf(const Cell& cell) const;
   Grid<Vec3> CalculateCellsPosition();
   void SetUpBlockElements();
   BlockSides GetBlockSides(int x, int y) const;
@@ -192,7 +197,7 @@ class Board : public Component {
   void HideTutorLine();        // hint line off, level screen's top caption empty
   void InitPaint();            // picture, goal panel, move counter
   void InitPathMatrix();       // refill fall paths from the board map and teleports
-  void InitObstacles();        // glass and water of the level
+  void InitObstacles(const LevelSave* resume);  // glass and water of the level
   void StartTutorial();        // the level's scripted tutorial, or none of its restrictions
   void ClearPlaySubsystems();  // boosts, hint search, glass, water
   void ClearLevelSubsystems(); // boosts, hint, water, picture, hint line, goal panel

@@ -9,6 +9,7 @@
 #include "board/PathMatrixCalculator.h"
 #include "paint/PaintComponent.h"
 #include "engine/Tweens.h"
+#include "flow/GameEntryPoint.h"
 #include "flow/LoseType.h"
 
 namespace hl {
@@ -210,6 +211,8 @@ void Board::RefillEnd(std::function<void()> callBack) {
   _boardInputSystem->ActiveGameInputSystem(true);
   RefilBoard = false;
   CheckForMovesAvailable();
+  // Handed back: the level is stored as it now stands.
+  if (_boardInputSystem->IsGameInputActive() && _gameEntryPoint) _gameEntryPoint->MoveEnded();
 }
 
 bool Board::LoseOnSpentMoves() {

@@ -8,6 +8,7 @@
 #include "engine/Sequence.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
+#include "flow/LevelSave.h"
 #include "paint/PaintComponent.h"
 #include "ui/GUIIniter.h"
 #include "ui/LevelView.h"
@@ -59,6 +60,24 @@ void GlassBoard::Initialization(int boardWidht, int boardHeight, const Grid<Vec3
     node.SetLocalScale(node.GetLocalScale() * (scale * 3.3f));
     _glassCells.push_back(&cell);
   }
+}
+
+void GlassBoard::Resume(const GlassBoardDataSave& save) {
+  std::vector<GlassCell*> kept;
+  for (GlassCell* pane : _glassCells) {
+    auto stored = std::find_if(save.GetGlassBoardDataSaves().begin(), save.GetGlassBoardDataSaves().end(),
+                               [pane](const GlassCellDataSave& s) { return s.GetPos().GetValue() == GridPos{pane->XPos(), pane->YPos()}; });
+    if (stored == save.GetGlassBoardDataSaves().end()) {
+      --_countGlass;  // broken before the game was closed
+      pane->GetNode().SetActive(false);
+      pane->GetNode().Destroy();
+      continue;
+    }
+    for (int i = 0; i < stored->GetRecdHits(); ++i) pane->HitGlassCell();
+    kept.push_back(pane);
+  }
+  _glassCells = std::move(kept);
+  if (GUIIniter::Instance) GUIIniter::Instance->GetLevelView().ChangeColorInfo(_colorForUI, _countGlass);
 }
 
 bool GlassBoard::HasGlassAt(GridPos place) const {

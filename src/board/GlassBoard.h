@@ -15,6 +15,7 @@ namespace hl {
 
 class Board;
 class GlassCell;
+struct GlassBoardDataSave;
 
 // The values set when the scene is built.
 struct GlassBoardSettings {
@@ -38,6 +39,8 @@ class GlassBoard : public Component {
   void Initialization(int boardWidht, int boardHeight, const Grid<Vec3>& cellsPositions,
                       const std::vector<GridPos>& startGlassPositions, const std::vector<ColorModel>& colorModels,
                       Board& board, float scale);
+  // After Initialization: only the stored panes stay, with their hits.
+  void Resume(const GlassBoardDataSave& save);
   bool Avaible() const { return _avaible; }
   // The unbroken panes, in level order.
   const std::vector<GlassCell*>& GetGlassCells() const { return _glassCells; }

@@ -51,6 +51,11 @@ void PointsCalculator::AddPoints(int points) {
   UpdateText();
 }
 
+void PointsCalculator::SetPoints(int points) {
+  _pointValue = points;
+  UpdateText();
+}
+
 void PointsCalculator::UpdateText() {
   pointsValueText->SetText(std::to_string(_pointValue));
   Node& text = pointsValueText->GetNode();

@@ -32,6 +32,7 @@ class PointsCalculator : public Component {
 
   void Clear();
   void AddPoints(int points);
+  void SetPoints(int points);
   void UpdateText();
   // The win count, then endLevel.
   void EndLevelPointCalculating(int remainingMoves, std::function<void()> endLevel);

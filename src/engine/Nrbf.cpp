@@ -23,13 +23,19 @@ enum : uint8_t {
   kLibrary = 12,
   kObjectNullMultiple256 = 13,
   kObjectNullMultiple = 14,
+  kArraySinglePrimitive = 15,
 };
-enum : uint8_t { kTypePrimitive = 0, kTypeString = 1, kTypeSystemClass = 3, kTypeClass = 4 };
+enum : uint8_t { kTypePrimitive = 0, kTypeString = 1, kTypeSystemClass = 3, kTypeClass = 4, kTypePrimitiveArray = 7 };
 enum : uint8_t { kBoolean = 1, kInt32 = 8 };
 
 constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
 constexpr std::string_view kListSuffix = "]]";
 constexpr std::string_view kEnumValue = "value__";
+constexpr std::string_view kIntListType =
+    "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
+    "PublicKeyToken=b77a5c561934e089]]";
+// Any runtime version of the system library will do.
+constexpr std::string_view kIntListPrefix = "System.Collections.Generic.List`1[[System.Int32, mscorlib,";
 
 std::string ListTypeName(std::string_view element) {
   std::string name(kListPrefix);
@@ -89,7 +95,9 @@ class Encoder {
       Job job = jobs_[next];
       if (job.kind == Job::kObject) Object(job.id, *static_cast<const NrbfObject*>(job.what));
       else if (job.kind == Job::kList) List(job.id, *static_cast<const NrbfList*>(job.what));
-      else Items(job.id, *static_cast<const NrbfList*>(job.what));
+      else if (job.kind == Job::kItems) Items(job.id, *static_cast<const NrbfList*>(job.what));
+      else if (job.kind == Job::kIntList) IntList(job.id, *static_cast<const NrbfIntList*>(job.what));
+      else IntItems(job.id, *static_cast<const NrbfIntList*>(job.what));
     }
     Byte(kMessageEnd);
     return std::move(out_);
@@ -97,7 +105,7 @@ class Encoder {
 
  private:
   struct Job {
-    enum Kind { kObject, kList, kItems } kind;
+    enum Kind { kObject, kList, kItems, kIntList, kIntItems } kind;
     int32_t id = 0;
     const void* what;
   };
@@ -153,8 +161,9 @@ class Encoder {
       Int(int32_t(o.members.size()));
       for (const NrbfMember& m : o.members) Text(m.name);
       for (const NrbfMember& m : o.members) {
-        static constexpr uint8_t kTypes[] = {kTypePrimitive, kTypePrimitive, kTypeString, kTypeClass,
-                                             kTypeSystemClass};
+        static constexpr uint8_t kTypes[] = {kTypePrimitive,   kTypePrimitive,   kTypeString, kTypeClass,
+                                             kTypeSystemClass, kTypeSystemClass, kTypeClass};
+        static_assert(std::size(kTypes) == std::variant_size_v<NrbfValue>);
         Byte(kTypes[m.value.index()]);
       }
       for (const NrbfMember& m : o.members) {
@@ -162,6 +171,8 @@ class Encoder {
         else if (std::holds_alternative<bool>(m.value)) Byte(kBoolean);
         else if (auto* e = std::get_if<NrbfEnum>(&m.value)) { Text(e->className); Int(library); }
         else if (auto* l = std::get_if<NrbfList>(&m.value)) Text(ListTypeName(l->elementClass));
+        else if (std::holds_alternative<NrbfIntList>(m.value)) Text(kIntListType);
+        else if (auto* n = std::get_if<NrbfNested>(&m.value)) { Text(n->object.at(0).className); Int(library); }
       }
       Int(library);
     }
@@ -188,11 +199,51 @@ class Encoder {
           Int(library);
         }
         Int(e->value);
+      } else if (auto* l = std::get_if<NrbfList>(&m.value)) {
+        Reference(Job::kList, l);
+      } else if (auto* n = std::get_if<NrbfIntList>(&m.value)) {
+        Reference(Job::kIntList, n);
       } else {
-        Reference(Job::kList, &std::get<NrbfList>(m.value));
+        Reference(Job::kObject, &std::get<NrbfNested>(m.value).object.at(0));
       }
     }
   }
+
+  void IntList(int32_t id, const NrbfIntList& list) {
+    if (NeedsMembers(std::string(kIntListType), id)) {
+      Byte(kSystemClassWithMembersAndTypes);
+      Int(id);
+      Text(kIntListType);
+      Int(3);
+      Text("_items");
+      Text("_size");
+      Text("_version");
+      Byte(kTypePrimitiveArray);
+      Byte(kTypePrimitive);
+      Byte(kTypePrimitive);
+      Byte(kInt32);
+      Byte(kInt32);
+      Byte(kInt32);
+    }
+    Reference(Job::kIntItems, &list);
+    Int(int32_t(list.items.size()));
+    Int(int32_t(list.items.size()));
+  }
+
+  void IntItems(int32_t id, const NrbfIntList& list) {
+    const uint32_t size = uint32_t(list.items.size());
+    const uint32_t capacity = Capacity(size);
+    Byte(kArraySinglePrimitive);
+    Int(id);
+    Int(int32_t(capacity));
+    Byte(kInt32);
+    for (int32_t v : list.items) Int(v);
+    for (uint32_t i = size; i < capacity; ++i) Int(0);
+  }
+
+  // The capacity of a list grown one Add at a time, so a file of ours
+  // matches the runtime's own byte for byte.
+  static uint32_t Capacity(uint32_t size) { return size == 0 ? 0 : size <= 4 ? 4 : std::bit_ceil(size); }
 
   void List(int32_t id, const NrbfList& list) {
     if (NeedsMembers(ListTypeName(list.elementClass), id)) {
@@ -217,10 +268,8 @@ class Encoder {
   }
 
   void Items(int32_t id, const NrbfList& list) {
-    // The capacity of a list grown one Add at a time, so a file of ours
-    // matches the runtime's own byte for byte.
     uint32_t size = uint32_t(list.items.size());
-    uint32_t capacity = size == 0 ? 0 : size <= 4 ? 4 : std::bit_ceil(size);
+    uint32_t capacity = Capacity(size);
     Byte(kBinaryArray);
     Int(id);
     Byte(0);  // single-dimensional
@@ -285,13 +334,14 @@ class Decoder {
     int32_t v = 0;  // the number, or the id referred to, or a run of nulls
   };
   struct Obj {
-    enum Kind : uint8_t { kClass, kString, kArray } kind = kClass;
+    enum Kind : uint8_t { kClass, kString, kArray, kIntArray } kind = kClass;
     bool used = false;
     const Meta* meta = nullptr;   // classes
     std::vector<Value> values;    // classes: one per member
     std::string text;             // strings; arrays: the element class
     int32_t length = 0;           // arrays
     std::vector<std::pair<int32_t, Value>> items;  // arrays: the non-null elements
+    std::vector<int32_t> ints;    // int arrays
   };
   enum class Place { kTop, kMember, kElement };
 
@@ -403,6 +453,9 @@ class Decoder {
       case kBinaryArray:
         if (!Array(id, depth)) return false;
         break;
+      case kArraySinglePrimitive:
+        if (!IntArray(id)) return false;
+        break;
       case kMemberReference:
         if (place == Place::kTop) return Fail("reference outside an object");
         out.kind = Value::kRef;
@@ -451,6 +504,9 @@ class Decoder {
         if (!Text(t.className)) return nullptr;
       } else if (t.type == kTypeClass) {
         if (!Text(t.className) || !OurLibrary()) return nullptr;
+      } else if (t.type == kTypePrimitiveArray) {
+        if (!Byte(t.primitive)) return nullptr;
+        if (t.primitive != kInt32) return Fail("unsupported primitive array member"), nullptr;
       } else if (t.type != kTypeString) {
         return Fail("unsupported member type"), nullptr;
       }
@@ -496,6 +552,21 @@ class Decoder {
     return true;
   }
 
+  bool IntArray(int32_t& id) {
+    int32_t length = 0;
+    uint8_t type = 0;
+    if (!Id(id) || !Int(length) || !Byte(type)) return false;
+    if (type != kInt32) return Fail("unsupported primitive array");
+    if (length < 0 || size_t(length) > Left() / 4) return Fail("array longer than the file");
+    size_t index = objects_.size();
+    if (!NewObject(id, Obj::kIntArray)) return false;
+    std::vector<int32_t> ints(static_cast<size_t>(length));
+    for (int32_t& v : ints) Int(v);
+    objects_[index].ints = std::move(ints);
+    objects_[index].length = length;
+    return true;
+  }
+
   // ---- building the tree
 
   Obj* Use(int32_t id, Obj::Kind kind) {
@@ -503,7 +574,9 @@ class Decoder {
     if (it == ids_.end()) return Fail("reference to a missing object"), nullptr;
     Obj& o = objects_[it->second];
     if (o.kind != kind) return Fail("reference to an object of the wrong kind"), nullptr;
-    if (o.used && kind != Obj::kString) return Fail("object referenced twice"), nullptr;
+    // The runtime shares one empty array among all empty lists of a type.
+    const bool shareable = kind == Obj::kString || (kind != Obj::kClass && o.length == 0);
+    if (o.used && !shareable) return Fail("object referenced twice"), nullptr;
     used_ += !o.used;
     o.used = true;
     return &o;
@@ -542,9 +615,21 @@ class Decoder {
         }
         m.value = std::move(text);
       } else if (t.type == kTypeClass) {
-        NrbfEnum e{t.className, 0};
-        if (v.kind != Value::kRef || !Enum(v.v, e)) return Fail("bad enum member " + m.name);
-        m.value = std::move(e);
+        if (v.kind != Value::kRef) return Fail("missing member " + m.name);
+        if (IsEnum(v.v)) {
+          NrbfEnum e{t.className, 0};
+          if (!Enum(v.v, e)) return Fail("bad enum member " + m.name);
+          m.value = std::move(e);
+        } else {
+          NrbfNested nested{std::vector<NrbfObject>(1)};
+          if (!Object(v.v, nested.object[0], depth + 1)) return false;
+          if (nested.object[0].className != t.className) return Fail("member " + m.name + " of another class");
+          m.value = std::move(nested);
+        }
+      } else if (t.className.starts_with(kIntListPrefix)) {
+        NrbfIntList list;
+        if (v.kind == Value::kRef && !IntList(v.v, t.className, list)) return false;
+        m.value = std::move(list);
       } else {
         std::string_view element = ListElement(t.className);
         if (element.empty()) return Fail("unsupported class member " + m.name);
@@ -553,6 +638,31 @@ class Decoder {
         m.value = std::move(list);
       }
     }
+    return true;
+  }
+
+  // An enum is a class with the one member value__.
+  bool IsEnum(int32_t id) const {
+    auto it = ids_.find(id);
+    if (it == ids_.end()) return false;
+    const Obj& o = objects_[it->second];
+    return o.kind == Obj::kClass && o.meta->names.size() == 1 && o.meta->names[0] == kEnumValue;
+  }
+
+  bool IntList(int32_t id, const std::string& typeName, NrbfIntList& list) {
+    Obj* o = Use(id, Obj::kClass);
+    if (!o) return false;
+    const Meta& meta = *o->meta;
+    if (!meta.system || meta.name != typeName || meta.names.size() != 3 || meta.names[0] != "_items" ||
+        meta.names[1] != "_size" || meta.names[2] != "_version" || meta.types[0].type != kTypePrimitiveArray ||
+        meta.types[1].type != kTypePrimitive || meta.types[1].primitive != kInt32 ||
+        meta.types[2].type != kTypePrimitive || meta.types[2].primitive != kInt32 || o->values[0].kind != Value::kRef)
+      return Fail("not a list of int");
+    const int32_t size = o->values[1].v;
+    Obj* items = Use(o->values[0].v, Obj::kIntArray);
+    if (!items) return false;
+    if (size < 0 || size > items->length) return Fail("list size does not match its items");
+    list.items.assign(items->ints.begin(), items->ints.begin() + size);
     return true;
   }
 

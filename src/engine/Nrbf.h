@@ -5,6 +5,7 @@
 // library with int, bool and string members, enum members, and generic lists
 // of records. The reader builds plain values; a class name in a file never
 // makes anything, it is only compared with the names we expect.
+// Also a member holding one record of ours, and a generic list of int.
 //
 // A record type describes itself once, for writing and reading alike:
 //   static constexpr std::string_view kNrbfClass = "SimpleLevelData";
@@ -12,7 +13,8 @@
 //     v("_levelNum", self._levelNum); v("_complete", self._complete);
 //   }
 // Members are int32_t, bool, std::string, an enum E with a function
-// NrbfEnumClass(E) found beside it, or a std::vector / std::deque of records.
+// NrbfEnumClass(E) found beside it, a record, a std::vector<int32_t>, or a
+// std::vector / std::deque of records.
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -37,7 +39,16 @@ struct NrbfList {
   std::vector<NrbfObject> items;
   friend bool operator==(const NrbfList&, const NrbfList&);
 };
-using NrbfValue = std::variant<int32_t, bool, std::string, NrbfEnum, NrbfList>;
+struct NrbfIntList {
+  std::vector<int32_t> items;
+  friend bool operator==(const NrbfIntList&, const NrbfIntList&) = default;
+};
+// A member that holds one record (by reference, as the runtime stores a class).
+struct NrbfNested {
+  std::vector<NrbfObject> object;  // exactly one
+  friend bool operator==(const NrbfNested&, const NrbfNested&);
+};
+using NrbfValue = std::variant<int32_t, bool, std::string, NrbfEnum, NrbfList, NrbfIntList, NrbfNested>;
 struct NrbfMember {
   std::string name;
   NrbfValue value;
@@ -52,6 +63,7 @@ struct NrbfObject {
 inline bool operator==(const NrbfList& a, const NrbfList& b) {
   return a.elementClass == b.elementClass && a.items == b.items;
 }
+inline bool operator==(const NrbfNested& a, const NrbfNested& b) { return a.object == b.object; }
 
 inline constexpr size_t kNrbfMaxFileSize = 1 << 20;
 
@@ -99,6 +111,10 @@ NrbfValue ToValue(const V& v) {
     return v;
   } else if constexpr (std::is_enum_v<V>) {
     return NrbfEnum{std::string(NrbfEnumClass(v)), int32_t(v)};
+  } else if constexpr (std::is_same_v<V, std::vector<int32_t>>) {
+    return NrbfIntList{v};
+  } else if constexpr (NrbfRecord<V>) {
+    return NrbfNested{{NrbfToObject(v)}};
   } else {
     static_assert(NrbfRecordList<V>, "not a member type of a save record");
     NrbfList list{std::string(V::value_type::kNrbfClass), {}};
@@ -144,6 +160,12 @@ struct Reader {
     } else if constexpr (std::is_enum_v<V>) {
       auto* e = std::get_if<NrbfEnum>(&value);
       if (e && e->className == NrbfEnumClass(V{})) v = V(e->value); else Fail(name, "wrong type");
+    } else if constexpr (std::is_same_v<V, std::vector<int32_t>>) {
+      if (auto* p = std::get_if<NrbfIntList>(&value)) v = p->items; else Fail(name, "wrong type");
+    } else if constexpr (NrbfRecord<V>) {
+      auto* p = std::get_if<NrbfNested>(&value);
+      if (!p || p->object.size() != 1) Fail(name, "wrong type");
+      else if (!NrbfFromObject(p->object[0], v, why)) ok = false;
     } else {
       static_assert(NrbfRecordList<V>, "not a member type of a save record");
       using Item = typename V::value_type;

@@ -128,19 +128,22 @@ const StampMask& MaskFor(const Brush& b, int sw, int sh, int kx, int ky, int kw,
   return m;
 }
 
-// Blending n pixels towards the colour by weight x clip, byte by byte:
-// dst = (colour x k + dst x (255 - k)) / 255, rounded; exact at k = 255, so
-// an opaque stamp over itself changes nothing. Alpha stays unless asked.
-void BlendPixels(uint8_t* dst, Rgba8 colour, const uint8_t* weights, const uint8_t* clip, bool keepAlpha, int from,
-                 int n) {
+// A pixel's paint is the strongest stamp it ever took, blended from what
+// lay under the paint: cover = max(cover, weight x clip), then
+// dst = (colour x cover + base x (255 - cover)) / 255, rounded (exact at 0
+// and 255). So the painted pixels do not depend on how often or in what
+// order stamps came, only on the largest of each. Alpha stays unless asked.
+void BlendPixels(uint8_t* dst, const uint8_t* base, uint8_t* cover, Rgba8 colour, const uint8_t* weights,
+                 const uint8_t* clip, bool keepAlpha, int from, int n) {
   const uint8_t col[4] = {colour.r, colour.g, colour.b, colour.a};
   const int channels = keepAlpha ? 3 : 4;
   for (int i = from; i < n; ++i) {
     const uint32_t k = weights[i] & clip[i];
-    if (k == 0) continue;
+    if (k <= cover[i]) continue;
+    cover[i] = uint8_t(k);
     for (int c = 0; c < channels; ++c) {
-      uint8_t& d = dst[size_t(i) * 4 + c];
-      d = uint8_t(((col[c] * k + d * (255 - k) + 128) * 257) >> 16);
+      const size_t at = size_t(i) * 4 + c;
+      dst[at] = uint8_t(((col[c] * k + base[at] * (255 - k) + 128) * 257) >> 16);
     }
   }
 }
@@ -154,9 +157,10 @@ void BlendPixels(uint8_t* dst, Rgba8 colour, const uint8_t* weights, const uint8
 }
 
 // The same eight pixels at a time, on machines that have AVX2; returns how
-// many pixels it did. Runs of full weight are plain stores, of none skipped.
-[[gnu::target("avx2")]] int BlendPixelsAvx2(uint8_t* dst, Rgba8 colour, const uint8_t* weights, const uint8_t* clip,
-                                            bool keepAlpha, int n) {
+// many pixels it did. Blocks whose cover does not grow are skipped; a pixel
+// whose cover stays blends to what it already holds.
+[[gnu::target("avx2")]] int BlendPixelsAvx2(uint8_t* dst, const uint8_t* base, uint8_t* cover, Rgba8 colour,
+                                            const uint8_t* weights, const uint8_t* clip, bool keepAlpha, int n) {
   uint32_t packed;
   std::memcpy(&packed, &colour, 4);
   const __m256i zero = _mm256_setzero_si256();
@@ -167,20 +171,26 @@ void BlendPixels(uint8_t* dst, Rgba8 colour, const uint8_t* weights, const uint8
                                           6, 6, 7, 7, 7, 7);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
-    uint64_t w, c;
+    uint64_t w, c, was;
     std::memcpy(&w, weights + i, 8);
     std::memcpy(&c, clip + i, 8);
-    const uint64_t k8 = w & c;
-    if (k8 == 0) continue;
+    std::memcpy(&was, cover + i, 8);
+    const __m128i old = _mm_cvtsi64_si128(int64_t(was));
+    const __m128i grown = _mm_max_epu8(_mm_cvtsi64_si128(int64_t(w & c)), old);
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(grown, old)) & 0xFF) == 0xFF) continue;
+    const uint64_t k8 = uint64_t(_mm_cvtsi128_si64(grown));
+    std::memcpy(cover + i, &k8, 8);
     auto* p = reinterpret_cast<__m256i*>(dst + size_t(i) * 4);
     const __m256i d = _mm256_loadu_si256(p);
     if (k8 == ~uint64_t(0)) {
       _mm256_storeu_si256(p, _mm256_blendv_epi8(d, col, keep));
       continue;
     }
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + size_t(i) * 4));
+    // Kept alpha: weight 0 on it blends the base's, which is what the pixel holds.
     const __m256i k = _mm256_and_si256(_mm256_shuffle_epi8(_mm256_set1_epi64x(int64_t(k8)), spread), keep);
-    const __m256i lo = Mix(col16, _mm256_unpacklo_epi8(k, zero), _mm256_unpacklo_epi8(d, zero));
-    const __m256i hi = Mix(col16, _mm256_unpackhi_epi8(k, zero), _mm256_unpackhi_epi8(d, zero));
+    const __m256i lo = Mix(col16, _mm256_unpacklo_epi8(k, zero), _mm256_unpacklo_epi8(b, zero));
+    const __m256i hi = Mix(col16, _mm256_unpackhi_epi8(k, zero), _mm256_unpackhi_epi8(b, zero));
     _mm256_storeu_si256(p, _mm256_packus_epi16(lo, hi));
   }
   return i;
@@ -188,12 +198,13 @@ void BlendPixels(uint8_t* dst, Rgba8 colour, const uint8_t* weights, const uint8
 
 #endif
 
-void Blend(uint8_t* dst, Rgba8 colour, const uint8_t* weights, const uint8_t* clip, bool keepAlpha, int n) {
+void Blend(uint8_t* dst, const uint8_t* base, uint8_t* cover, Rgba8 colour, const uint8_t* weights, const uint8_t* clip,
+           bool keepAlpha, int n) {
   int done = 0;
 #if defined(__x86_64__)
-  if (kHasAvx2) done = BlendPixelsAvx2(dst, colour, weights, clip, keepAlpha, n);
+  if (kHasAvx2) done = BlendPixelsAvx2(dst, base, cover, colour, weights, clip, keepAlpha, n);
 #endif
-  BlendPixels(dst, colour, weights, clip, keepAlpha, done, n);
+  BlendPixels(dst, base, cover, colour, weights, clip, keepAlpha, done, n);
 }
 
 // Barycentric weights of p in triangle abc; false when the triangle is flat.
@@ -230,9 +241,13 @@ bool PaintCanvas::Setup(const std::string& property) {
   TexturePtr current = material.GetTexture(property);
   if (current) {
     target_ = std::make_shared<Texture>(*current);
+    base_ = current;
   } else {
     target_ = std::make_shared<Texture>(main->Width(), main->Height(), property);
+    base_ = std::make_shared<Texture>(*target_);
   }
+  cover_.clear();
+  painted_ = false;
   target_->gpu.reset();  // the copy uploads on its own
   target_->MarkDirty();
   property_ = property;
@@ -301,6 +316,19 @@ bool PaintCanvas::Paint(const Brush& brush, Vec3 worldPosition) {
   return true;
 }
 
+namespace {
+
+// The stamp's side in whole pixels, centred on c (in half pixels): its
+// parity follows the centre's, so every size of a stamp shares that centre
+// and a larger one covers each pixel of a smaller one at least as strongly.
+int SnappedSide(float side, long centre2) {
+  const int parity = int(centre2 & 1);
+  const int n = 2 * int(std::lround((side - float(parity)) * 0.5f)) + parity;
+  return std::max(n, parity ? 1 : 2);
+}
+
+}  // namespace
+
 void PaintCanvas::StampAt(const Brush& brush, Vec2 centre) {
   if (!target_ || brush.scale <= 0) return;
   const int w = target_->Width(), h = target_->Height();
@@ -310,13 +338,23 @@ void PaintCanvas::StampAt(const Brush& brush, Vec2 centre) {
   const float fw = brush.scale * w, fh = brush.scale * h, fx = centre.x - fw * 0.5f, fy = centre.y - fh * 0.5f;
   if (!(fx < w && fy < h && fx + fw > 0 && fy + fh > 0)) return;  // off the canvas (or not a number)
   const float limit = 4.0f * float(std::max(w, h));  // keeps huge stamps in int range; they cover it all anyway
-  const int sw = std::max(1, int(std::lround(std::min(fw, limit)))), sh = std::max(1, int(std::lround(std::min(fh, limit))));
-  const int left = int(std::lround(std::max(fx, -limit))), top = int(std::lround(std::max(fy, -limit)));
+  const long cx2 = std::lround(std::clamp(centre.x, -limit, limit) * 2), cy2 = std::lround(std::clamp(centre.y, -limit, limit) * 2);
+  const int sw = SnappedSide(std::min(fw, 2 * limit), cx2), sh = SnappedSide(std::min(fh, 2 * limit), cy2);
+  const int left = int((cx2 - sw) / 2), top = int((cy2 - sh) / 2);
   const int x0 = std::max(0, left), x1 = std::min(w, left + sw);
   const int y0 = std::max(0, top), y1 = std::min(h, top + sh);
   if (x0 >= x1 || y0 >= y1) return;
+  // Paint of another colour lies under the new one from now on.
+  if (painted_ && !(col.r == colour_.r && col.g == colour_.g && col.b == colour_.b && col.a == colour_.a)) {
+    base_ = std::make_shared<Texture>(*target_);
+    std::fill(cover_.begin(), cover_.end(), uint8_t(0));
+  }
+  if (cover_.empty()) cover_.assign(size_t(w) * h, 0);
+  painted_ = true;
+  colour_ = col;
   const StampMask& mask = MaskFor(brush, sw, sh, x0 - left, y0 - top, x1 - x0, y1 - y0, col.a);
   uint8_t* pixels = reinterpret_cast<uint8_t*>(target_->Pixels());
+  const uint8_t* under = reinterpret_cast<const uint8_t*>(base_->Pixels());
   static_assert(sizeof(Rgba8) == 4);
   for (int y = y0; y < y1; ++y) {
     // Only where both the stamp and the part have something on this row.
@@ -328,8 +366,8 @@ void PaintCanvas::StampAt(const Brush& brush, Vec2 centre) {
     // Whole blocks of eight where the canvas has room: past the row's extent
     // the weights are 0, and a weight of 0 changes nothing.
     const int n = std::min(w - a, (b - a + 7) & ~7);
-    Blend(pixels + at * 4, col, mask.weights.data() + size_t(y - y0) * mask.Stride() + (a - x0), clip_.data() + at,
-          keepAlpha_, n);
+    Blend(pixels + at * 4, under + at * 4, cover_.data() + at, col,
+          mask.weights.data() + size_t(y - y0) * mask.Stride() + (a - x0), clip_.data() + at, keepAlpha_, n);
   }
   target_->MarkDirty({x0, y0, x1 - x0, y1 - y0});
 }

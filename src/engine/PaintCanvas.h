@@ -12,8 +12,14 @@
 // the brush texture stretched over it. Scale 1 covers the whole texture; on
 // a 512 x 512 texture a stamp of scale 0.1 is about 51 pixels across. Brush
 // textures for long textures are drawn squashed to stay round. A stamp lands
-// on whole pixels (its corner and size rounded), so stamps of one size share
-// the brush's alpha mask sampled at that size.
+// on whole pixels (its centre on the half-pixel grid, its size rounded to
+// match), so stamps of one size share the brush's alpha mask sampled at that
+// size.
+//
+// Paint keeps the strongest stamp each pixel took, not their sum: the
+// picture comes out the same however many frames a growing stamp was
+// repainted in, and a stored picture can be painted again from its stamps'
+// last sizes alone. A stamp in another colour paints over what is there.
 #include <utility>
 #include <vector>
 
@@ -55,6 +61,10 @@ class PaintCanvas : public Component {
   std::vector<uint8_t> clip_;  // 255 where the part is opaque, else 0
   std::vector<std::pair<int, int>> clipRows_;  // [first, last) of the part on each row
   bool keepAlpha_ = false;                      // painting the part's own pixels keeps their shape
+  TexturePtr base_;              // what lies under the paint
+  std::vector<uint8_t> cover_;   // the strongest weight each pixel took; made at the first stamp
+  Rgba8 colour_{};               // the paint's colour
+  bool painted_ = false;
 };
 
 }  // namespace hl

@@ -25,6 +25,11 @@ void Random::Seed(uint64_t seed) {
   HL_LOG(Info, "random seed " << seed);
 }
 
+void Random::SetState(const State& s) {
+  for (size_t i = 0; i < s.size(); ++i) s_[i] = s[i];
+  if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;  // all zero never leaves zero
+}
+
 uint32_t Random::NextU32() {
   uint32_t result = Rotl(s_[1] * 5, 7) * 9;
   uint32_t t = s_[1] << 9;

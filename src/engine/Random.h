@@ -1,6 +1,7 @@
 #pragma once
 // The one random generator of the game (xoshiro128**, our own range mapping),
 // so the same seed gives the same game with any standard library.
+#include <array>
 #include <cstdint>
 
 namespace hl {
@@ -16,6 +17,10 @@ class Random {
   // [0, 1).
   static float Value();
   static uint32_t NextU32();
+  // The generator's whole state, so a stored game draws on where it stood.
+  using State = std::array<uint32_t, 4>;
+  static State GetState() { return {s_[0], s_[1], s_[2], s_[3]}; }
+  static void SetState(const State& s);
 
  private:
   static inline uint64_t seed_ = 0;

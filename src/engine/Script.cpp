@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cmath>
 
 #include "engine/Store.h"
@@ -99,6 +100,9 @@ std::optional<Script> Script::Parse(std::string_view text, std::string& error) {
     } else if (cmd == "end") {
       if (!need(0)) return fail("end takes nothing");
       c.end = true;
+    } else if (cmd == "kill") {
+      if (!need(0)) return fail("kill takes nothing");
+      c.kill = true;
     } else if (cmd == "dt") {
       float step;
       if (c.time >= 0) return fail("a step change needs a frame stamp");
@@ -140,6 +144,8 @@ bool Script::Feed(uint64_t frame, double timeSinceStart, Vec2 screen, std::vecto
     bool due = c.time >= 0 ? c.time <= timeSinceStart + kSlack : c.frame <= frame;
     if (!due) break;
     ++next_;
+    // Nothing gets to tidy up: no save, no flush, as when the phone closes the app.
+    if (c.kill) std::raise(SIGKILL);
     if (c.end) {
       next_ = commands_.size();
       return false;

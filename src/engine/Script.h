@@ -7,7 +7,8 @@
 // Commands: down X Y, move X Y, up X Y (pointer, in pixels of a 1080 x 1920
 // screen, origin bottom-left, y up), down2 X Y and up2 X Y (the secondary
 // button, for the authoring tools), key NAME, scroll DX DY, end (stops the
-// run), and after a frame stamp only: dt SECONDS (the step from that frame on).
+// run), kill (the process dies at once, by SIGKILL), and after a frame stamp
+// only: dt SECONDS (the step from that frame on).
 // Commands play in file order, each once its stamp is reached.
 #include <cstdint>
 #include <optional>
@@ -44,6 +45,7 @@ class Script {
     double time = -1;    // seconds since the start; -1 when stamped by frame
     uint64_t frame = 0;  // when stamped by frame
     bool end = false;    // the run stops at this stamp
+    bool kill = false;   // the process dies at this stamp
     InputEvent event;    // pointer positions in reference pixels
   };
 

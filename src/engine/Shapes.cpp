@@ -182,4 +182,22 @@ TexturePtr Shapes::DiscBrush(int size, float widthRatio, float heightRatio, bool
   return tex;
 }
 
+TexturePtr Shapes::GrownDiscBrush(int size, float widthRatio, float heightRatio, int steps) {
+  size = std::max(size, 2);
+  steps = std::max(steps, 1);
+  auto tex = std::make_shared<Texture>(size, size, "Brush");
+  const float r = size * 0.5f;
+  const float rx = r * std::clamp(widthRatio, 0.01f, 1.0f), ry = r * std::clamp(heightRatio, 0.01f, 1.0f);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const float dx = (x + 0.5f - r) / rx, dy = (y + 0.5f - r) / ry;
+      const float d = std::sqrt(dx * dx + dy * dy);  // 1 on the rim
+      // What the steps leave uncovered: each step k of n covers 1 - d n / k.
+      double bare = 1;
+      for (int k = 1; k <= steps; ++k) bare *= 1 - sdf::Clamp01(1 - d * float(steps) / float(k));
+      tex->SetPixel(x, y, {255, 255, 255, uint8_t(std::lround((1 - bare) * 255))});
+    }
+  return tex;
+}
+
 }  // namespace hl

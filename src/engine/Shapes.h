@@ -75,6 +75,10 @@ class Shapes {
   static SpritePtr White();
   // A brush: an opaque disc, its width / height set by the ratio (1: round).
   static TexturePtr DiscBrush(int size, float widthRatio = 1, float heightRatio = 1, bool soft = false);
+  // The soft disc as a stamp growing to full size in `steps` even steps
+  // leaves it when each step blends over the last: the brush whose single
+  // stamp looks like that whole growth.
+  static TexturePtr GrownDiscBrush(int size, float widthRatio, float heightRatio, int steps);
 };
 
 }  // namespace hl

@@ -1,6 +1,7 @@
 #pragma once
 // The content code of every cell of a level, stored column first:
 // BoardColumns[x].ColorIdes[y], x from the left, y from the bottom.
+#include <string_view>
 #include <vector>
 
 namespace hl {
@@ -25,13 +26,19 @@ struct CellCode {
 };
 
 struct BoardColumn {
+  static constexpr std::string_view kNrbfClass = "BoardColumn";
   std::vector<int> ColorIdes;  // one per row, index = y
+
+  static void NrbfMembers(auto& self, auto& v) { v("ColorIdes", self.ColorIdes); }
 
   static BoardColumn Copy(const BoardColumn& boardColumn) { return {boardColumn.ColorIdes}; }
 };
 
 struct BoardMap {
+  static constexpr std::string_view kNrbfClass = "BoardMap";
   std::vector<BoardColumn> BoardColumns;  // one per column, index = x
+
+  static void NrbfMembers(auto& self, auto& v) { v("BoardColumns", self.BoardColumns); }
 
   static BoardMap Copy(const BoardMap& boardMap) {
     BoardMap copy;

@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "flow/LevelSave.h"
 #include "flow/Loader.h"
 #include "flow/Save.h"
 #include "flow/SaveComponent.h"
@@ -55,6 +56,14 @@ GameEntryPoint::~GameEntryPoint() {
 
 void GameEntryPoint::Start() {
   WireButtons();
+  if (std::optional<LevelSave> save = LoadResume()) {
+    _loading = _routines.Start(ResumingLevel(std::move(*save)));
+    return;
+  }
+  StartFresh();
+}
+
+void GameEntryPoint::StartFresh() {
   if (_headLevelDatas.CurrentLevelNum != 0) GUIIniter::Instance->OpenGalleryView();
   else LoadLevel(std::string(kGroupAssetId), 0, false, 0);
 }
@@ -236,13 +245,17 @@ void GameEntryPoint::UpdateSkipOffer() {
 
 // --- Playing ---
 
-void GameEntryPoint::StartLevel(LevelDataPPtr levelDataP) {
+void GameEntryPoint::StartLevel(LevelDataPPtr levelDataP, const LevelSave* resume) {
   const bool fresh = levelDataP != nullptr;
   const int shownNum = fresh ? levelDataP->GetLevelNum() + 1 : 0;
-  _board.Initialization(this, std::move(levelDataP));
-  _board.DealUntilChain();
+  // Another level, or this one again: the stored one is gone.
+  if (!resume) ClearResume();
+  _lost = false;
+  _board.Initialization(this, std::move(levelDataP), resume);
+  if (!resume) _board.DealUntilChain();  // a stored board is dealt as it stood
   GUIIniter::Instance->OpenLevelView();
-  if (_currentLevelData && !_currentLevelData->GetTutorial()) OpenGoals(*_currentLevelData);
+  if (resume) GUIIniter::Instance->GetLevelView().SetActiveUIElemrnts(true);
+  else if (_currentLevelData && !_currentLevelData->GetTutorial()) OpenGoals(*_currentLevelData);
   if (fresh) {
     GUIIniter::Instance->GetLevelView().ChangeLevelNum(shownNum);
     GUIIniter::Instance->GetWinView().SetLevelNum(shownNum);
@@ -266,6 +279,7 @@ void GameEntryPoint::Restart() {
 }
 
 void GameEntryPoint::Back() {
+  ClearResume();
   // Its record ends here, so the next start does not report it as closed.
   GameEvents& events = EventManager::Instanse->GetGameEvents();
   if (events.IsLevelRunning()) events.SendFinishEvent("leave");
@@ -287,6 +301,8 @@ void GameEntryPoint::Update() {
 }
 
 void GameEntryPoint::LoseGame(LoseType loseType) {
+  _lost = true;
+  ClearResume();
   EventManager::Instanse->GetGameEvents().SendFinishEvent("lose");
   GUIIniter::Instance->OpenLoseView(loseType);
   _board.GetBoardInputSystem().ActiveGameInputSystem(false);
@@ -299,6 +315,7 @@ void GameEntryPoint::ContinueGame() {
   EventManager::Instanse->GetGameEvents().SendFinishEvent("continue_restart");
   GUIIniter::Instance->OpenLevelView();
   _board.GetBoardInputSystem().ActiveGameInputSystem(true);
+  _lost = false;
   ContinuePaint(kContinueMoves);
 }
 
@@ -315,6 +332,7 @@ void GameEntryPoint::WinGame() {
     _ignoreTutor = true;
   }
   SaveGameProgress();
+  ClearResume();  // after the progress: a crash between the two finds the win in it
   EventManager::Instanse->GetGameEvents().SendFinishEvent("win");
   GUIIniter::Instance->OpenWinView();
   _board.GetBoardInputSystem().ActiveGameInputSystem(false);

@@ -3,6 +3,7 @@
 // it from the stored progress, starts the step on the board, and answers the
 // end of a level: win, loss, restart, continue, skip and back.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 namespace hl {
 
 class Board;
+struct LevelSave;
 
 // How the running level was started. Progress, the tutorials switch and the
 // level screenshots are only written in Normal.
@@ -50,8 +52,9 @@ class GameEntryPoint : public Component {
   ~GameEntryPoint() override;
   const Settings& GetSettings() const { return _settings; }
 
-  // Wires the restart and back buttons, then opens the gallery for a player
-  // who has won before, or loads the first level.
+  // Wires the restart and back buttons, then opens the level the last run
+  // left unfinished where it stood, else the gallery for a player who has
+  // won before, else the first level.
   void Start();
 
   // Loads and starts the stored level, or (lose) replays the current step
@@ -64,8 +67,14 @@ class GameEntryPoint : public Component {
   // Starts level number `id` (0-based) through assetId + id, as the cheat
   // panel does after setting CheatsFrom.
   void LoadFromeCheat(std::string assetId, int id);
-  // Starts a step on the board; without one the board replays its level.
-  void StartLevel(LevelDataPPtr levelDataP);
+  // Starts a step on the board; without one the board replays its level;
+  // with resume, from where a stored level stood.
+  void StartLevel(LevelDataPPtr levelDataP, const LevelSave* resume = nullptr);
+  // The board was handed back after a move: the running level is stored.
+  void MoveEnded();
+  // The shown caption of a resumed level, and how long it stays.
+  static constexpr std::string_view kWelcomeBack = "Welcome back";
+  static constexpr float kWelcomeBackSeconds = 2.5f;
   void SendStart();
   void Restart();
   // Leaves the level for the gallery; a level still running is reported left.
@@ -111,6 +120,15 @@ class GameEntryPoint : public Component {
   Routine LoadingLevel(std::string assetId, int id, bool lose, int currentStepId);
   Routine LoadingFromeButton(std::string assetId, int id, int currentStepId);
   Routine LoadingFromeCheat(std::string assetId, int id);
+  // Resuming a stored level: the record, when it is there and whole.
+  std::optional<LevelSave> LoadResume();
+  Routine ResumingLevel(LevelSave save);
+  bool Fits(const LevelSave& save, const HeadLevelDataP& group) const;
+  LevelSave CaptureLevel() const;
+  static void ClearResume();
+  // The start without a stored level.
+  void StartFresh();
+  Routine HideWelcomeBack();
   // The load's last part: the skip offer, the screens, the start.
   void BeginLoadedLevel();
   void LoadFailed(const std::string& assetId);
@@ -147,6 +165,7 @@ class GameEntryPoint : public Component {
   int _id = 0;
   bool _ignoreTutor = false;
   StartType _startType = StartType::Normal;
+  bool _lost = false;  // the lose view is open: the level is not stored
   RoutineRunner _routines;
   RoutineHandle _loading;
 };

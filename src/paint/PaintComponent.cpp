@@ -16,6 +16,7 @@
 #include "engine/Shapes.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "flow/LevelSave.h"
 #include "paint/ScreenComponent.h"
 #include "ui/WinViewAnimator.h"
 
@@ -99,9 +100,12 @@ PaintComponent::Settings PaintComponent::Settings::Defaults() {
     s.proPaintMat->SetRenderQueue(kPartQueue);
     // A stamp box is as long as wide in texture coordinates, so on a long part
     // the brush is squashed the other way to land round.
+    // Canvases keep a pixel's strongest stamp, so the brush itself carries
+    // the look of a stamp that grew over a second of repaints.
+    const int steps = int(kRepaintsPerSecond * kCompleteSeconds);
     for (int k = 1; k <= kLongestBrushRatio; ++k) {
-      s.brushVariables.push_back({Shapes::DiscBrush(kBrushSize, 1.0f / float(k), 1, true), k, 1});
-      if (k > 1) s.brushVariables.push_back({Shapes::DiscBrush(kBrushSize, 1, 1.0f / float(k), true), 1, k});
+      s.brushVariables.push_back({Shapes::GrownDiscBrush(kBrushSize, 1.0f / float(k), 1, steps), k, 1});
+      if (k > 1) s.brushVariables.push_back({Shapes::GrownDiscBrush(kBrushSize, 1, 1.0f / float(k), steps), 1, k});
     }
     s.fillBrushTexture = std::make_shared<Texture>(4, 4, "Fill");
     s.fillBrushTexture->Fill({255, 255, 255, 255});
@@ -287,8 +291,50 @@ std::vector<Vec3> PaintComponent::HandOut(PaintLevelData& record, int needVAlue,
     for (const Vec3& p : target.PositionsForPaint) points.push_back(Place(p));
   }
   record.PositionsDatas.erase(record.PositionsDatas.begin(), record.PositionsDatas.begin() + std::ptrdiff_t(n));
+  record.Delivered += int(n);
   _sharedCount += int(n);
   return result;
+}
+
+std::vector<const PaintLevelData*> PaintComponent::GetAllRecords() const {
+  std::vector<const PaintLevelData*> all;
+  for (const PaintLevelData& r : _paintLevelDatas) all.push_back(&r);
+  if (_waterPaintLevelData) all.push_back(&*_waterPaintLevelData);
+  if (_glassPaintLevelData) all.push_back(&*_glassPaintLevelData);
+  return all;
+}
+
+int PaintComponent::GetBlockColorIndex() const {
+  for (size_t i = 0; i < _paintLevelDatas.size(); ++i)
+    if (_paintLevelDatas[i].Color.Same(_blockColor)) return int(i);
+  return -1;
+}
+
+void PaintComponent::Resume(const LevelSave& save) {
+  _moves = save._moves;
+  _countAnchors = save._countAnchors;
+  const int block = save._blockColor;
+  _blockColor = block >= 0 && size_t(block) < _paintLevelDatas.size() ? _paintLevelDatas[size_t(block)].Color : Color{};
+  _stampPhase = unsigned(save._stampPhase);
+  std::vector<PaintLevelData*> records;
+  for (PaintLevelData& r : _paintLevelDatas) records.push_back(&r);
+  if (_waterPaintLevelData) records.push_back(&*_waterPaintLevelData);
+  if (_glassPaintLevelData) records.push_back(&*_glassPaintLevelData);
+  const Vec3 lift{0, GetNode().GetWorldPosition().y, 0};
+  for (size_t i = 0; i < records.size() && i < save._paintSaves.size(); ++i) {
+    PaintLevelData& record = *records[i];
+    std::vector<std::vector<Vec3>> paintPos;
+    HandOut(record, save._paintSaves[i]._delivered, paintPos);
+    for (const std::vector<Vec3>& points : paintPos)
+      for (const Vec3& p : points) {
+        StampGrown(record, p + lift);
+        ++_flyingCoint;
+      }
+    if (save._paintSaves[i]._filled) Fill(record, _linear->GetNode().GetWorldPosition());
+  }
+  for (const PaintLevelData& r : _paintLevelDatas) _views->ChangeColorInfo(r.Color, int(r.PositionsDatas.size()));
+  _views->ChangeMOveInfo(_moves);
+  GetNode().SetActive(true);  // no goal introduction flies it in
 }
 
 std::vector<Vec3> PaintComponent::GetPositionForCurrentColor(const Color& color, int needVAlue, bool& levelComplete,
@@ -483,13 +529,23 @@ void PaintComponent::Stamp(PaintCanvas& canvas, Vec3 worldPosition) {
   canvas.Paint(brush, worldPosition);
 }
 
-void PaintComponent::Fill(const PaintLevelData& record, Vec3 around) {
+void PaintComponent::Fill(PaintLevelData& record, Vec3 around) {
   PaintCanvas* canvas = record.GetPaintCanvas();
   if (!canvas) return;
+  record.Filled = true;
   _brush.texture = _fillBrushTexture;
   _brush.scale = 1;
   _brush.color = StampColor(record.Color);
   for (Vec3 p : {around, around - Vec3{0, kFillStep, 0}, around + Vec3{0, kFillStep, 0}}) Stamp(*canvas, p);
+}
+
+void PaintComponent::StampGrown(const PaintLevelData& record, Vec3 position) {
+  PaintCanvas* canvas = record.GetPaintCanvas();
+  if (!canvas) return;
+  _brush.texture = record._brushinfo.BrushTexture;
+  _brush.scale = record.Radius * record._brushinfo.Scale;
+  _brush.color = StampColor(record.Color);
+  Stamp(*canvas, position);
 }
 
 void PaintComponent::PaintPoints(const std::vector<Vec3>& positons, const Color& color, bool last) {
@@ -516,8 +572,9 @@ Routine PaintComponent::SmoothPainting(std::vector<Vec3> positons, int index, bo
     if (!record) co_return;
     Vec3 p = positons[i];
     p.y += GetNode().GetWorldPosition().y;
-    _routines.Start(
-        PaintPoint(record->paintObject, record->Color, p, record->Radius, last && i == n - 1, record->_brushinfo, index));
+    const bool lastPoint = last && i == n - 1;
+    if (lastPoint) ++Record(index)->LastPointsGrowing;
+    _routines.Start(PaintPoint(record->paintObject, record->Color, p, record->Radius, lastPoint, record->_brushinfo, index));
     co_await WaitForSeconds{kSpreadSeconds / float(n)};
   }
 }
@@ -546,6 +603,7 @@ Routine PaintComponent::PaintPoint(NodeRef part, Color color, Vec3 position, flo
     }
     co_await NextFrame{};
   }
+  if (PaintLevelData* record = last ? Record(index) : nullptr) --record->LastPointsGrowing;
   PaintAll(last, index);
   ++_flyingCoint;
   CompletePaint();
@@ -553,7 +611,7 @@ Routine PaintComponent::PaintPoint(NodeRef part, Color color, Vec3 position, flo
 
 void PaintComponent::PaintAll(bool last, int indexColor) {
   if (!last) return;
-  const PaintLevelData* record = Record(indexColor);
+  PaintLevelData* record = Record(indexColor);
   if (record && record->PositionsDatas.empty()) Fill(*record, _linear->GetNode().GetWorldPosition());
 }
 
@@ -567,7 +625,7 @@ void PaintComponent::PaintFullLevel() {
   const Vec3 at = GetNode().GetWorldPosition();
   if (_waterPaintLevelData) Fill(*_waterPaintLevelData, at);
   if (_glassPaintLevelData) Fill(*_glassPaintLevelData, at);
-  for (const PaintLevelData& r : _paintLevelDatas)
+  for (PaintLevelData& r : _paintLevelDatas)
     if (!r.PositionsDatas.empty()) Fill(r, at);
 }
 

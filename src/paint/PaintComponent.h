@@ -29,6 +29,7 @@ namespace hl {
 
 class AdaptiveBoardScaler;
 class Board;
+struct LevelSave;
 class WinViewAnimator;
 
 class PaintComponent : public Component {
@@ -62,6 +63,9 @@ class PaintComponent : public Component {
   // --- The level's records and targets ---
 
   void Initialization(LevelDataPPtr levelDataP, Board& board);
+  // After Initialization: the level as a stored one stood, its targets
+  // handed out painted at once.
+  void Resume(const LevelSave& save);
   // Up to needVAlue targets of a dot colour, taken from the front: where each
   // dot flies, and in paintPos the points it paints, in the picture's placed
   // frame. levelComplete says the last target of the picture went out.
@@ -136,6 +140,11 @@ class PaintComponent : public Component {
   int GetFlyingCount() const { return _flyingCoint; }
   int GetFullFlyingCount() const { return _fullFlyingCount; }
   int GetCountAnchors() const { return _countAnchors; }
+  // The colour record the refill leaves out, -1 for none.
+  int GetBlockColorIndex() const;
+  unsigned GetStampPhase() const { return _stampPhase; }
+  // Colour records, then water's and glass's where the level has them.
+  std::vector<const PaintLevelData*> GetAllRecords() const;
   const std::vector<NodeRef>& GetPicturesGO() const { return _picturesGO; }
   const SpriteRenderer& GetLinear() const { return *_linear; }
   const Node& GetLeftBotAnchor() const { return *_leftBotAnchor; }
@@ -157,7 +166,9 @@ class PaintComponent : public Component {
   Color StampColor(const Color& color) const { return IsPro() ? Color::Black() : _colorCurve.Map(color); }
   void MakePaintable(const Sprite& sprite, Node& holder);
   void Stamp(PaintCanvas& canvas, Vec3 worldPosition);
-  void Fill(const PaintLevelData& record, Vec3 around);
+  void Fill(PaintLevelData& record, Vec3 around);
+  // A paint point at its full size, as its growth ends.
+  void StampGrown(const PaintLevelData& record, Vec3 position);
   Routine SmoothPainting(std::vector<Vec3> positons, int index, bool last);
   Routine PaintPoint(NodeRef part, Color color, Vec3 position, float radius, bool last, Brushinfo brushinfo, int index);
   void StopInput();

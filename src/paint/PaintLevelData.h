@@ -24,6 +24,11 @@ struct PaintLevelData {
   ::hl::CellStatus CellStatus = ::hl::CellStatus::ReadyForUse;
   Brushinfo _brushinfo;
   std::vector<PositionsData> PositionsDatas;  // handed out from the front
+  int Delivered = 0;    // targets handed out so far
+  bool Filled = false;  // the part was filled once its last target was painted
+  int LastPointsGrowing = 0;  // points that end a release, still growing: each may fill the part
+  // Filled, or about to be as a growing point ends.
+  bool WillBeFilled() const { return Filled || (LastPointsGrowing > 0 && PositionsDatas.empty()); }
 
   PaintCanvas* GetPaintCanvas() const {
     Node* part = paintObject.Get();

@@ -1,7 +1,10 @@
 #include "services/GameEvents.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "flow/LevelSave.h"
 #include "flow/Save.h"
 #include "services/EventManager.h"
 #include "services/FinishLevelParametrs.h"
@@ -35,6 +38,10 @@ void GameEvents::Start() {
   _attemptNum = 1;
   FinishLevelData stale = Save<FinishLevelData>::LoadGame(FinishLevelData{}, kRecordFile);
   if (stale.LevelNumber == -1) return;
+  if (Store::App().Exists(LevelSave::kFile)) {
+    _held = std::move(stale);
+    return;
+  }
   stale.Result = "game_closed";
   EventParametrs params = GetParametrs(stale);
   for (const auto& [name, value] : params) HL_LOG(Debug, "unfinished level: " << name << " = " << Describe(value));
@@ -43,9 +50,45 @@ void GameEvents::Start() {
   _levelAnalytics.LevelAbandoned(stale.LevelNumber, _attemptNum, kMission, kMission);
 }
 
+void GameEvents::ReportClosed() {
+  if (_held.LevelNumber == -1) return;
+  FinishLevelData stale = std::exchange(_held, FinishLevelData{});
+  stale.Result = "game_closed";
+  Save<FinishLevelData>::ResetData(kRecordFile);
+  _eventManager.SendEvent(EventModel(std::string(LEVELFINISH), GetParametrs(stale)));
+  _levelAnalytics.LevelAbandoned(stale.LevelNumber, _attemptNum, kMission, kMission);
+}
+
+void GameEvents::ContinueLevel(int levelNumber, int levelCount) {
+  FinishLevelData record = std::exchange(_held, FinishLevelData{});
+  if (record.LevelNumber != levelNumber + 1) {
+    record = FinishLevelData{};
+    record.LevelNumber = levelNumber + 1;
+    record.LevelName = LevelNameOf(levelNumber + 1);
+    record.LevelCount = levelCount;
+    record.LevelDiff = kLevelDiff;
+    record.LevelLoop = kLevelLoop;
+    record.LevelRandom = kLevelRandom;
+    record.LevelType = kLevelType;
+  }
+  record.Result.clear();
+  const int seconds = record.Time;
+  StartRecord(record, seconds);
+  FinishLevelData shown = record;
+  shown.Result = "continued";
+  _eventManager.SendEvent(EventModel(std::string(LEVELCONTINUE), GetParametrs(shown)));
+}
+
+void GameEvents::StartRecord(FinishLevelData record, double secondsPlayed) {
+  _levelStartTime = Time::TimeSinceStart() - secondsPlayed;
+  _finishLevelData = std::move(record);
+  Save<FinishLevelData>::SaveGame(_finishLevelData, kRecordFile);
+  _routines.Stop(_levelFinishTime);
+  _levelFinishTime = _routines.Start(LevelFinishUpdater());
+}
+
 void GameEvents::SendStartEvent(int levelNumber, int levelName, int levelCount, const std::string& /*levelDiff*/,
                                 int /*levelLoop*/, int /*levelRandom*/, const std::string& /*levelType*/) {
-  _levelStartTime = Time::TimeSinceStart();
   const int shownNumber = levelNumber + 1;
 
   FinishLevelData record;
@@ -56,10 +99,7 @@ void GameEvents::SendStartEvent(int levelNumber, int levelName, int levelCount, 
   record.LevelLoop = kLevelLoop;
   record.LevelRandom = kLevelRandom;
   record.LevelType = kLevelType;
-  _finishLevelData = record;
-  Save<FinishLevelData>::SaveGame(_finishLevelData, kRecordFile);
-  _routines.Stop(_levelFinishTime);
-  _levelFinishTime = _routines.Start(LevelFinishUpdater());
+  StartRecord(record, 0);
 
   EventModel start(std::string(LEVELSTART), {{"level_number", record.LevelNumber},
                                              {"level_name", record.LevelName},

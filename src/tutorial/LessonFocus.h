@@ -13,7 +13,6 @@
 namespace hl {
 
 class Board;
-class SpriteRenderer;
 
 class LessonFocus : public Component {
  public:

@@ -70,12 +70,33 @@ TEST(PaintCanvas, OpaqueStampTwiceIsIdempotent) {
   canvas.Paint(brush, {-0.1f, 0.1f, 0});
   EXPECT_TRUE(std::equal(once.begin(), once.end(), canvas.GetTexture()->Pixels()));
   EXPECT_GT(canvas.GetTexture()->Version(), version);  // still marked for the next upload
-  // A half-transparent colour keeps blending towards it instead.
-  const Brush faint = SquareBrush(0.3f, {0, 0, 0, 0.5f});
-  canvas.Paint(faint, {-0.1f, 0.1f, 0});
-  const Rgba8 a = canvas.GetTexture()->GetPixel(35, 40);
-  canvas.Paint(faint, {-0.1f, 0.1f, 0});
-  EXPECT_LT(canvas.GetTexture()->GetPixel(35, 40).g, a.g);
+}
+
+// A pixel keeps its strongest stamp: a growing stamp leaves what its last,
+// largest size leaves alone, whatever sizes and order came before; another
+// colour paints over what is there.
+TEST(PaintCanvas, EachPixelKeepsItsStrongestStamp) {
+  auto paint = [](const std::vector<float>& sizes, Vec3 at) {
+    PartScene s;
+    auto& canvas = s.node->AddComponent<PaintCanvas>();
+    EXPECT_TRUE(canvas.InitOnMainTexture());
+    for (float size : sizes) canvas.Paint({Shapes::DiscBrush(32, 1, 1, true), size, {0.2f, 0.6f, 0.4f, 0.8f}}, at);
+    return std::vector<Rgba8>(canvas.GetTexture()->Pixels(), canvas.GetTexture()->Pixels() + 100 * 100);
+  };
+  for (Vec3 at : {Vec3{-0.1f, 0.1f, 0}, Vec3{-0.0123f, -0.2071f, 0}, Vec3{-0.21f, 0.05f, 0}}) {
+    SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
+    const std::vector<Rgba8> grown = paint({0.3f}, at);
+    EXPECT_EQ(paint({0.01f, 0.1f, 0.17f, 0.2999f, 0.3f}, at), grown);
+    EXPECT_EQ(paint({0.3f, 0.3f, 0.12f, 0.29f}, at), grown);
+    EXPECT_NE(paint({0.2f}, at), grown);  // not a canvas the sizes leave alone
+  }
+  PartScene s;
+  auto& canvas = s.node->AddComponent<PaintCanvas>();
+  ASSERT_TRUE(canvas.InitOnMainTexture());
+  canvas.Paint(SquareBrush(0.3f, {0.2f, 0.6f, 0.4f, 1}), {-0.1f, 0.1f, 0});
+  canvas.Paint(SquareBrush(0.3f, {0, 0, 0, 0.5f}), {-0.1f, 0.1f, 0});
+  const Rgba8 over = canvas.GetTexture()->GetPixel(35, 40);
+  EXPECT_EQ(over.g, (153 * (255 - 128) + 127) / 255);  // half of the green left: the first paint is its ground
 }
 
 TEST(PaintCanvas, WorldPointsMapThroughTheMeshToPixels) {
@@ -150,18 +171,23 @@ TEST(PaintCanvas, StampBlendsEachPixelByItsBrushTexel) {
     PartScene s;
     auto& canvas = s.node->AddComponent<PaintCanvas>();
     ASSERT_TRUE(canvas.Init(property));
+    // The second stamp blends from the unpainted part, by each pixel's stronger weight.
+    const std::vector<Rgba8> unpainted(canvas.GetTexture()->Pixels(), canvas.GetTexture()->Pixels() + 100 * 100);
+    std::vector<int> cover(100 * 100, 0);
     for (int seed : {0, 101}) {
       // 32 x 32 pixels from (-6, 34): partly off the canvas's left edge.
       const Brush brush{brushOf(seed), 0.32f, {0.2f, 0.8f, 0.4f, 0.6f}};
       const Rgba8 c = Rgba8::From(brush.color);
-      const std::vector<Rgba8> before(canvas.GetTexture()->Pixels(), canvas.GetTexture()->Pixels() + 100 * 100);
       canvas.StampAt(brush, {10, 50});
       for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x) {
-          Rgba8 want = before[size_t(y) * 100 + x];
+          Rgba8 want = unpainted[size_t(y) * 100 + x];
+          int& k = cover[size_t(y) * 100 + x];
           if (x < 50 && x < 26 && y >= 34 && y < 66) {
             const int a = brush.texture->GetPixel((x + 6) / 2, (y - 34) / 2).a;
-            const int k = (a * c.a + 127) / 255;
+            k = std::max(k, (a * c.a + 127) / 255);
+          }
+          if (k > 0) {
             auto mix = [k](int from, int to) { return uint8_t((to * k + from * (255 - k) + 127) / 255); };
             want = {mix(want.r, c.r), mix(want.g, c.g), mix(want.b, c.b),
                     property == Material::kMainTexture ? want.a : mix(want.a, c.a)};

@@ -131,7 +131,7 @@ TEST(Script, TheReadmeExampleIsAScript) {
   auto s = Script::Parse(text.substr(start, end - start), error);
   ASSERT_TRUE(s) << error;
   EXPECT_EQ(s->GetSeed(), 42u);
-  EXPECT_EQ(s->GetCommands().size(), 6u);
+  EXPECT_EQ(s->GetCommands().size(), 7u);
 }
 
 TEST(Script, NamesTheLineThatIsWrong) {
@@ -145,6 +145,7 @@ TEST(Script, NamesTheLineThatIsWrong) {
       {"0 down nan 2", "line 1: down takes two numbers"},
       {"0 drag 1 2", "line 1: unknown command \"drag\""},
       {"jump 1 2", "line 1: unknown command \"jump\""},
+      {"f9 kill now", "line 1: kill takes nothing"},
       {"-1 up 1 2", "line 1: unknown command \"-1\""},
       {"f0 up 1 2", "line 1: frame stamp must be f1, f2, ..."},
       {"fx up 1 2", "line 1: frame stamp must be f1, f2, ..."},

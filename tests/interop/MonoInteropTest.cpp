@@ -9,6 +9,7 @@
 #include "board/BoostsData.h"
 #include "flow/CountGame.h"
 #include "flow/HeadLevelDatas.h"
+#include "flow/LevelSave.h"
 #include "flow/Save.h"
 #include "flow/UIProgressData.h"
 #include "save/TempFolder.h"
@@ -47,6 +48,12 @@ std::string Show(const NrbfValue& v) {
       for (size_t i = 0; i < l.items.size(); ++i) s += (i ? "," : "") + Show(l.items[i]);
       return s + "]";
     }
+    std::string operator()(const NrbfIntList& l) {
+      std::string s = "[";
+      for (size_t i = 0; i < l.items.size(); ++i) s += (i ? "," : "") + std::to_string(l.items[i]);
+      return s + "]";
+    }
+    std::string operator()(const NrbfNested& n) { return Show(n.object.at(0)); }
   } show;
   return std::visit(show, v);
 }
@@ -64,7 +71,7 @@ using Loader = std::string (*)(std::string_view);
 const std::vector<std::pair<std::string, Loader>> kFiles = {
     {"HEADLEVELDATA.dat", &LoadAndShow<HeadLevelDatas>}, {"UIPROGRESSDATA.dat", &LoadAndShow<UIProgressData>},
     {"LEVELCOUNT.dat", &LoadAndShow<CountGame>},         {"BoostsSaveData.dat", &LoadAndShow<BoostsData>},
-    {"FLD.dat", &LoadAndShow<FinishLevelData>},
+    {"FLD.dat", &LoadAndShow<FinishLevelData>},         {"LEVELSAVE.dat", &LoadAndShow<LevelSave>},
 };
 
 class MonoInterop : public testing::Test {
@@ -113,6 +120,16 @@ TEST_F(MonoInterop, BinaryFormatterReadsEveryFileWeWrite) {
   ASSERT_TRUE(Save<CountGame>::SaveGame({12}, "LEVELCOUNT.dat"));
   ASSERT_TRUE(Save<BoostsData>::SaveGame(boosts, "BoostsSaveData.dat"));
   ASSERT_TRUE(Save<FinishLevelData>::SaveGame({9, "Level_9 \xe2\x9c\x93", 3, "easy", 1, 0, "normal", "", 4}, "FLD.dat"));
+  LevelSave level;
+  level._levelDataSave._levelNum = 4;
+  level._levelDataSave._boardMap = BoardMap::FromColumns({{0, 1, -1, -5, 2}, {-12, 3, -6, -4, 0}});
+  level._pathBoardMap = BoardMap::FromColumns({{0, 1, -1, -5, 2}, {}});
+  level._waterBoardSaveDataSave._waterPositions = {{0, 0}, {1, 4}};
+  level._glassBoardDataSave._glassCellDataSaves = {{{1, 1}, 2}};
+  level._paintSaves = {{3, false}, {0, false}, {7, true}};
+  level._random = {int32_t(0x9E3779B9u), 1, -2, 3};
+  level._moves = 11;
+  ASSERT_TRUE(Save<LevelSave>::SaveGame(level, LevelSave::kFile));
 
   ASSERT_TRUE(Mono("read"));
   for (const auto& [name, load] : kFiles) {
@@ -136,4 +153,8 @@ TEST_F(MonoInterop, WeReadEveryFileBinaryFormatterWrites) {
   EXPECT_EQ(finish.Result, "normal");
   EXPECT_EQ(Save<BoostsData>::LoadGame({}, "BoostsSaveData.dat").BoostDatas.at(3).BoostType,
             BoostType::RemoveLRTBDots);
+  const LevelSave level = Save<LevelSave>::LoadGame({}, LevelSave::kFile);
+  EXPECT_EQ(level._levelDataSave._boardMap.GetCode(2, 4), 16);
+  EXPECT_EQ(level._glassBoardDataSave.GetGlassBoardDataSaves().at(0).GetPos().GetValue(), (GridPos{2, 3}));
+  EXPECT_TRUE(level._pathBoardMap.BoardColumns.at(1).ColorIdes.empty());
 }

@@ -44,6 +44,34 @@ public enum BoostType { MixDots = 0, RemoveOneDot = 1, RemoveOneColorDots = 2, R
   public int LevelLoop; public int LevelRandom; public string LevelType; public string Result; public int Time;
 }
 
+[Serializable] public class BoardColumn { public List<int> ColorIdes = new List<int>(); }
+[Serializable] public class BoardMap { public List<BoardColumn> BoardColumns = new List<BoardColumn>(); }
+[Serializable] public class SVector2Int {
+  public int X; public int Y;
+  public SVector2Int(int x, int y) { X = x; Y = y; }
+}
+[Serializable] public class GlassCellDataSave {
+  private SVector2Int _posGlass; private int _recdHits;
+  public GlassCellDataSave(SVector2Int pos, int recdHits) { _posGlass = pos; _recdHits = recdHits; }
+}
+[Serializable] public class GlassBoardDataSave { public List<GlassCellDataSave> _glassCellDataSaves = new List<GlassCellDataSave>(); }
+[Serializable] public class WaterBoardSaveDataSave { public List<SVector2Int> _waterPositions = new List<SVector2Int>(); }
+[Serializable] public class LevelDataSave { public int _levelNum; public BoardMap _boardMap = new BoardMap(); public bool _completeTutor; }
+[Serializable] public class PaintSave {
+  private int _delivered; private bool _filled;
+  public PaintSave(int delivered, bool filled) { _delivered = delivered; _filled = filled; }
+}
+[Serializable] public class LevelSave {
+  public int _headLevelNum; public int _stepId; public int _startType;
+  public LevelDataSave _levelDataSave = new LevelDataSave(); public BoardMap _pathBoardMap = new BoardMap();
+  public WaterBoardSaveDataSave _waterBoardSaveDataSave = new WaterBoardSaveDataSave();
+  public GlassBoardDataSave _glassBoardDataSave = new GlassBoardDataSave();
+  public int _moves; public List<PaintSave> _paintSaves = new List<PaintSave>(); public int _countAnchors;
+  public int _blockColor; public int _points; public int _stampPhase; public List<int> _random = new List<int>();
+  public bool _wasLose; public int _loseLevel;
+  public int _currentHeadLevel; public int _currentSimpleLevel; public int _currentLevelNum;
+}
+
 public static class Program {
   // The same notation the test prints our records in. A null string or list
   // prints as empty, which is how our reader takes them.
@@ -116,6 +144,25 @@ public static class Program {
     Write(dir, "FLD.dat", new FinishLevelData {
       LevelNumber = 5, LevelName = "Niveau \u00e9t\u00e9 \u2713", LevelCount = 10, LevelDiff = null, LevelLoop = 1,
       LevelRandom = 0, LevelType = normal, Result = normal, Time = 37 });
+
+    // A running level: nested records, lists of int, and two empty lists of int sharing the runtime's empty array.
+    var level = new LevelSave { _headLevelNum = 1, _stepId = 2, _startType = 1, _moves = 9, _countAnchors = 1,
+                                _blockColor = -1, _points = 41, _stampPhase = 17, _wasLose = true, _loseLevel = 7,
+                                _currentHeadLevel = 1, _currentSimpleLevel = 2, _currentLevelNum = 6 };
+    level._levelDataSave._levelNum = 6;
+    level._levelDataSave._completeTutor = true;
+    for (int x = 0; x < 3; x++) {
+      var column = new BoardColumn();
+      for (int y = 0; y < 5; y++) column.ColorIdes.Add(x * 10 - y);
+      level._levelDataSave._boardMap.BoardColumns.Add(column);
+    }
+    level._pathBoardMap.BoardColumns.Add(new BoardColumn());
+    level._pathBoardMap.BoardColumns.Add(new BoardColumn());
+    level._glassBoardDataSave._glassCellDataSaves.Add(new GlassCellDataSave(new SVector2Int(2, 3), 1));
+    level._paintSaves.Add(new PaintSave(4, false));
+    level._paintSaves.Add(new PaintSave(12, true));
+    foreach (int word in new[] { -1, 2147483647, 0, 5 }) level._random.Add(word);
+    Write(dir, "LEVELSAVE.dat", level);
     return 0;
   }
 }

@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <set>
+#include <variant>
 
 #include "../ui/ScreensFixture.h"
 #include "app/GameScene.h"
 #include "engine/Store.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
+#include "board/BoostBase.h"
+#include "board/BoostFactory.h"
 #include "tutorial/TutorLine.h"
 #include "ui/TaskView.h"
 
@@ -69,6 +72,46 @@ class FirstLevelTutorial : public HeadlessGame {
     }
     return seen;
   }
+  Vec2 ScreenOfWorld(Vec3 w) const {
+    const Vec3 s = Camera::Main()->WorldToScreenPoint(w);
+    return {s.x, s.y};
+  }
+  // Taps where the hand taps: the boost's button until it arms, then the
+  // lesson's cell, which must be the one the step names.
+  void FollowTheTaps(const TutorialBoostStepData& lesson) {
+    const TutorLine& line = TheBoard().GetTutorLine();
+    const BoostBase& boost = TheBoard().GetBoostFactory().GetBoost(lesson._boostType);
+    for (int i = 0; i < 600 && !line.GetTapPoint(); ++i) Watch(1);
+    ASSERT_TRUE(line.GetTapPoint()) << "the hand taps the boost's button";
+    const Vec3 onButton = *line.GetTapPoint();
+    EXPECT_FALSE(TheBoard().GetBoardInputSystem().GetCellAt(onButton)) << "the button lies off the board";
+    TapAt(ScreenOfWorld(onButton));
+    Watch(1);
+    ASSERT_FALSE(boost.IsFuseActive()) << "the hand's tap armed the boost";
+    for (int i = 0; i < 120 && line.GetTapPoint() && *line.GetTapPoint() == onButton; ++i) Watch(1);
+    ASSERT_TRUE(line.GetTapPoint()) << "the hand goes on to the cell";
+    const Cell* cell = TheBoard().GetBoardInputSystem().GetCellAt(*line.GetTapPoint());
+    ASSERT_TRUE(cell) << "the hand taps a cell";
+    EXPECT_EQ(cell->GetMapPos(), lesson._cell);
+    Shot(prefix + std::to_string(++shots) + "_boost");
+    TapAt(ScreenOfWorld(*line.GetTapPoint()));
+    for (int i = 0; i < 120 && !boost.IsFuseActive(); ++i) Watch(1);
+    EXPECT_TRUE(boost.IsFuseActive()) << "the boost fired and is safe again";
+  }
+  // Two neighbouring ready dots of one colour, or nothing.
+  Path AnyChain() const {
+    const Board& board = TheBoard();
+    for (int y = 0; y < board.GetBoardHeight(); ++y)
+      for (int x = 0; x < board.GetBoardWidth(); ++x)
+        for (GridPos d : {GridPos{1, 0}, GridPos{0, 1}}) {
+          const Cell* a = board.GetCell(x, y);
+          const Cell* b = board.GetCell(x + d.x, y + d.y);
+          if (a && b && a->GetCellStatus() == CellStatus::ReadyForUse && b->GetCellStatus() == CellStatus::ReadyForUse &&
+              a->GetColor() == b->GetColor())
+            return {{x, y}, {x + d.x, y + d.y}};
+        }
+    return {};
+  }
   Vec2 ScreenOf(GridPos p) const {
     const Vec3 s = Camera::Main()->WorldToScreenPoint(TheBoard().GetCellsPositonsMap()(p.y, p.x));
     return {s.x, s.y};
@@ -93,27 +136,42 @@ class FirstLevelTutorial : public HeadlessGame {
     ASSERT_TRUE(tutorial) << "the stage opens with its tutorial";
     TaskView& goals = GUIIniter::Instance->GetTaskView();
     EXPECT_FALSE(goals.IsOpen()) << "a tutorial stage has no goal introduction";
-    // What the stage means to show: its chains and its captions, in order.
-    std::vector<Path> chains;
+    // What the stage means to show, in order: its chains, its boost lessons and their captions.
+    std::vector<std::variant<Path, TutorialBoostStepData>> lessons;
     std::vector<std::string> told;
     for (const TutorialStepData& step : tutorial->_tutorialSteps) {
       if (const auto* learn = std::get_if<LearningHardMoveStepData>(&step)) {
-        for (const PathsData& p : learn->_pathsDatas) chains.push_back(p.GetPathsVector2Int());
+        for (const PathsData& p : learn->_pathsDatas) lessons.emplace_back(p.GetPathsVector2Int());
         told.insert(told.end(), learn->_description.begin(), learn->_description.end());
       } else if (const auto* spawn = std::get_if<TutorialNextSpawnStepData>(&step)) {
         told.push_back(spawn->_description);
         spawnCaptions.insert(spawn->_description);
+      } else if (const auto* boost = std::get_if<TutorialBoostStepData>(&step)) {
+        lessons.emplace_back(*boost);
+        told.push_back(boost->_description);
       }
     }
-    ASSERT_GE(chains.size(), 2u);
+    ASSERT_GE(lessons.size(), 2u);
 
-    // The player draws what the hand showed, and only that.
-    for (size_t chain = 0; chain < chains.size(); ++chain) {
+    // The player draws what the hand showed, and only that, and taps where it taps.
+    for (size_t i = 0; i < lessons.size(); ++i) {
+      if (const auto* boost = std::get_if<TutorialBoostStepData>(&lessons[i])) {
+        FollowTheTaps(*boost);
+        if (HasFatalFailure()) return;
+        Watch(90);
+        continue;
+      }
       const Path path = FollowTheHand();
-      EXPECT_EQ(path, chains[chain]) << "chain " << chain;
+      EXPECT_EQ(path, std::get<Path>(lessons[i])) << "lesson " << i;
       if (path.size() < 2) break;
       Draw(path);
       Watch(90);  // it flies to the picture and the board settles
+    }
+    // A stage that ends in free play (after a shuffle no chain can be foretold)
+    // is finished with whatever chains the board offers.
+    for (int n = 0; n < 20 && flow->GetCurrentStepId() == stage; ++n) {
+      if (const Path any = AnyChain(); !any.empty()) Draw(any);
+      Watch(90);
     }
 
     // The stage ends with its shot, never the win view, and the full level opens with its goals.
@@ -189,14 +247,21 @@ bool HasCode(const LevelDataP& level, bool (*kind)(int)) {
       if (kind(code)) return true;
   return false;
 }
+bool Teaches(const LevelDataP& level, BoostType type) {
+  if (!level.GetTutorial()) return false;
+  for (const TutorialStepData& step : level.GetTutorial()->_tutorialSteps)
+    if (const auto* boost = std::get_if<TutorialBoostStepData>(&step); boost && boost->_boostType == type) return true;
+  return false;
+}
 bool HasAnchors(const LevelDataP& level) {
   for (const ColorModel& c : level.GetColorModel())
     if (c.IsAnchor) return true;
   return false;
 }
 
-// Each board mechanic meets the player in a stage of its own that opens the
-// group where it first appears, and the level after the stage has it too.
+// Each board mechanic and the first two boosts meet the player in a stage of
+// their own that opens the group where they first appear; the level after
+// the stage has the mechanic too.
 TEST_F(FirstLevelTutorial, EachMechanicIsShownByAStageBeforeItsFirstLevel) {
   struct Case {
     int group;
@@ -214,6 +279,9 @@ TEST_F(FirstLevelTutorial, EachMechanicIsShownByAStageBeforeItsFirstLevel) {
          return HasCode(l, [](int c) { return c == CellCode::BorderBlock; }) && HasCode(l, [](int c) { return c == CellCode::Hole; });
        }},
       {10, "teleports", [](const LevelDataP& l) { return !l.GetTeleports().empty(); }},
+      // A boost is the player's in every level: its stage teaches it, the level needs nothing of it.
+      {11, "shuffle", [](const LevelDataP& l) { return !l.GetTutorial() || Teaches(l, BoostType::MixDots); }},
+      {12, "one_dot", [](const LevelDataP& l) { return !l.GetTutorial() || Teaches(l, BoostType::RemoveOneDot); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
