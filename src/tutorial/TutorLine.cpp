@@ -78,11 +78,10 @@ TutorLine::TutorLine(Board& board, LineRenderer& line, LineRenderer& outline, No
 
 TutorLine& TutorLine::Create(Node& parent, Board& board) {
   Node& node = parent.CreateChild("TutorLine");
-  // Over the dots and their marks; the edge behind the line by its distance.
+  // Over the dots but under their symbols, which stay readable through the
+  // line: by distance, between a dot and its symbol; the edge behind the line.
   auto& outline = node.CreateChild("LineOutline").AddComponent<LineRenderer>();
-  outline.SetSortingOrder(1);
   auto& line = node.CreateChild("Line").AddComponent<LineRenderer>();
-  line.SetSortingOrder(1);
   Node& hand = node.CreateChild("Hand");
   Node& handSprite = hand.CreateChild("Sprite");
   handSprite.SetLocalPosition({0, 0, -0.05f});  // over its own line
@@ -101,12 +100,16 @@ void TutorLine::SetUpPath(const std::vector<GridPos>& path, bool round, const Gr
   _round = round;
   const Cell* first = path.empty() ? nullptr : _board->GetCell(path.front().x, path.front().y);
   _pathColor = first ? first->GetColor() : Color::White();
-  _lineMaterial->SetColor(_pathColor);
-  _lineOutline->GetMaterial().SetColor({_pathColor.r * 0.6f, _pathColor.g * 0.6f, _pathColor.b * 0.6f, 0.9f});
-  // Sized to the board: a line a little thinner than the chain's, a hand of about one cell.
+  // Thin and see-through: a hint over the dots, not a cover on them.
+  _lineMaterial->SetColor(_pathColor.WithAlpha(kLineAlpha));
+  _lineOutline->GetMaterial().SetColor({_pathColor.r * 0.6f, _pathColor.g * 0.6f, _pathColor.b * 0.6f, kOutlineAlpha});
+  // Sized to the board: well thinner than the chain's line, a hand of about one cell.
   const float pitch = _board->GetOffset() * 2;
-  _lineREnderer->SetWidth(pitch * 0.12f);
-  _lineOutline->SetWidth(pitch * 0.2f);
+  _lineREnderer->SetWidth(pitch * kLineWidth);
+  _lineOutline->SetWidth(pitch * kOutlineWidth);
+  // A cell is drawn at half the pitch, its symbol's distance with it.
+  _lineREnderer->GetNode().SetLocalPosition({0, 0, kLineDepth * pitch / 2});
+  _lineOutline->GetNode().SetLocalPosition({0, 0, kOutlineDepth * pitch / 2});
   SizeHand();
   _tapAt.reset();
   // A hand hanging under a bottom-row chain would cover the boost row: it

@@ -20,6 +20,13 @@ class SpriteRenderer;
 
 class TutorLine : public Component {
  public:
+  // Widths in board pitches, and the see-through of line and edge.
+  static constexpr float kLineWidth = 0.07f, kOutlineWidth = 0.11f;
+  static constexpr float kLineAlpha = 0.6f, kOutlineAlpha = 0.45f;
+  // In front of a dot (0) and behind its symbol (-0.01), in a cell's own
+  // units: the line's distance, the edge just behind it.
+  static constexpr float kLineDepth = -0.006f, kOutlineDepth = -0.004f;
+
   TutorLine(Board& board, LineRenderer& line, LineRenderer& outline, Node& hand, SpriteRenderer& highLine);
   // The line, the hand and the glow under `parent`.
   static TutorLine& Create(Node& parent, Board& board);
@@ -35,6 +42,7 @@ class TutorLine : public Component {
   bool IsActive() const { return _active; }
   float GetLineSpeed() const { return _lineSpeed; }
   const LineRenderer& GetLineRenderer() const { return *_lineREnderer; }
+  const LineRenderer& GetLineOutline() const { return *_lineOutline; }
   const Node& GetHand() const { return *_hand; }
   const SpriteRenderer& GetHighLine() const { return *_highLine; }
   const std::vector<GridPos>& GetCurrentPath() const { return _currentPath; }

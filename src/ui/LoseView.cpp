@@ -41,7 +41,7 @@ LoseView& LoseView::Create(Node& parent, Settings settings) {
   Node& card = Box(safe, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {920, kCardH});
   view._card = &card;
   Card(card, kCard);
-  Label(Box(card, "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -90}, {800, 80}), "Level failed", kBody, kInkSoft);
+  Label(Box(card, "Title", {0.5f, 1}, {0.5f, 0.5f}, {0, -90}, {800, 80}), "So close!", kBody, kInkSoft);
   view._descriptionLoseText = &Label(Box(card, "Description", {0.5f, 1}, {0.5f, 0.5f}, {0, -185}, {860, 120}), "", 84, kCoral);
 
   Node& frame = Box(card, "PictureFrame", {0.5f, 1}, {0.5f, 1}, {0, -270}, {800, 400});
@@ -52,7 +52,7 @@ LoseView& LoseView::Create(Node& parent, Settings settings) {
   view._goals = &ColorInfoPanel::Create(card, {0.5f, 1}, {0, -760}, {860, 150});
 
   view._AddMoves = &MakeButton(card, "AddMoves", {0.5f, 0}, {0, 310}, {620, 150}, kGreen, art.Video,
-                               "+" + std::to_string(kAddMoves) + " Moves", 0.5f);
+                               "+" + std::to_string(kAddMoves) + " moves", 0.5f);
   view._homeButton = &MakeButton(card, "Home", {0.5f, 0}, {-160, 120}, {150, 150}, kSky, art.Home);
   view._restartButton = &MakeButton(card, "Restart", {0.5f, 0}, {160, 120}, {150, 150}, kCoral, art.Restart);
   view._restartButton->AddListener([&view] { view.RestartClick(); });

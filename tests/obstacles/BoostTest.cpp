@@ -28,7 +28,7 @@ class Boost : public ObstacleFixture {
     for (const BoostData& d : stock) data.BoostDatas.push_back(d);
     Save<BoostsData>::SaveGame(data, BoostFactory::BOOSTSSAVEDATAPATH);
   }
-  bool Green(BoostType type) const { return Button(type).GetBoostImage().GetColor().Same({0, 1, 0, 1}); }
+  bool Armed(BoostType type) const { return Button(type).IsArmedShown(); }
   // A dot whose node has left its place: shaking.
   bool Shaking(int x, int y) {
     for (int i = 0; i < 4; ++i) {
@@ -64,22 +64,22 @@ TEST_F(Boost, ArmingAnotherBoostDisarmsTheFirstAndTappingTheArmedOneDisarmsIt) {
   Load({"R G B", "G B R", "B R G"});
   Tap(BoostType::MixDots);
   EXPECT_FALSE(Boosts().GetBoost(BoostType::MixDots).IsFuseActive());
-  EXPECT_TRUE(Green(BoostType::MixDots));
+  EXPECT_TRUE(Armed(BoostType::MixDots));
   EXPECT_TRUE(BoardInput().IsBoostInputActive());
   EXPECT_FALSE(BoardInput().IsGameInputActive());
   EXPECT_TRUE(Shaking(1, 1)) << "the shuffle shakes the dots it would deal";
 
   Tap(BoostType::RemoveOneColorDots);
   EXPECT_TRUE(Boosts().GetBoost(BoostType::MixDots).IsFuseActive());
-  EXPECT_FALSE(Green(BoostType::MixDots));
+  EXPECT_FALSE(Armed(BoostType::MixDots));
   EXPECT_FALSE(Shaking(1, 1)) << "back on its place";
   EXPECT_FALSE(Boosts().GetBoost(BoostType::RemoveOneColorDots).IsFuseActive());
-  EXPECT_TRUE(Green(BoostType::RemoveOneColorDots));
+  EXPECT_TRUE(Armed(BoostType::RemoveOneColorDots));
   EXPECT_TRUE(Highlighted(2, 0));
 
   Tap(BoostType::RemoveOneColorDots);
   EXPECT_TRUE(Boosts().GetBoost(BoostType::RemoveOneColorDots).IsFuseActive());
-  EXPECT_FALSE(Green(BoostType::RemoveOneColorDots));
+  EXPECT_FALSE(Armed(BoostType::RemoveOneColorDots));
   EXPECT_FALSE(Highlighted(2, 0));
   EXPECT_FALSE(BoardInput().IsBoostInputActive());
   Press(0, 0);
@@ -95,7 +95,7 @@ TEST_F(Boost, AnEmptyStockShowsTheAdBadgeAndTheRewardRefillsArmsAndStoresIt) {
   const BoostBase& boost = Boosts().GetBoost(BoostType::RemoveOneDot);
   EXPECT_EQ(boost.GetBoostCount(), 3);
   EXPECT_FALSE(boost.IsFuseActive());
-  EXPECT_TRUE(Green(BoostType::RemoveOneDot));
+  EXPECT_TRUE(Armed(BoostType::RemoveOneDot));
   EXPECT_FALSE(Button(BoostType::RemoveOneDot).IsAdShown());
   EXPECT_EQ(StoredCount(BoostType::RemoveOneDot), 3);
 }
@@ -189,7 +189,7 @@ TEST_F(Boost, TheSingleRemoverReleasesATappedAnchorWithoutAMoveAndStoresTheStock
   EXPECT_EQ(picture.GetRemainingMoves(), 20) << "a boost costs no move";
   EXPECT_FALSE(Boosts().IsBoostInUse());
   EXPECT_TRUE(Boosts().GetBoost(BoostType::RemoveOneDot).IsFuseActive());
-  EXPECT_FALSE(Green(BoostType::RemoveOneDot));
+  EXPECT_FALSE(Armed(BoostType::RemoveOneDot));
   EXPECT_TRUE(BoardInput().IsGameInputActive());
   EXPECT_FALSE(BoardInput().IsBoostInputActive());
 }
@@ -224,7 +224,7 @@ TEST_F(Boost, ButtonsAreIgnoredWhileTheBoardRefills) {
   ASSERT_TRUE(Refilling());
   Tap(BoostType::RemoveOneDot);
   EXPECT_TRUE(Boosts().GetBoost(BoostType::RemoveOneDot).IsFuseActive());
-  EXPECT_FALSE(Green(BoostType::RemoveOneDot));
+  EXPECT_FALSE(Armed(BoostType::RemoveOneDot));
   ASSERT_TRUE(RunUntil([&] { return !Refilling(); }));
   Tap(BoostType::RemoveOneDot);
   EXPECT_FALSE(Boosts().GetBoost(BoostType::RemoveOneDot).IsFuseActive());

@@ -178,3 +178,31 @@ TEST_F(Hint, AShowingHintKeepsItsLoopAndClearingTheBoardHidesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hint draws over the dots it traces but under their symbols, thin and
+// see-through, so a colour-blind player still reads every symbol on its path.
+TEST_F(Hint, TheLineLiesBetweenTheDotsAndTheirSymbols) {
+  Load({"G G G", "R R G", "R R G"});
+  Idle(Soft().GetInvokeGap() + kDt + 2 / Line().GetLineSpeed());
+  ASSERT_TRUE(Showing());
+  const Cell& cell = *board->GetCell(0, 0);
+  const auto& dot = *cell.GetNode().Find("Sprite")->GetComponent<SpriteRenderer>();
+  const auto& symbol = *cell.GetNode().Find("Symbol")->GetComponent<SpriteRenderer>();
+  ASSERT_TRUE(symbol.IsEnabled());
+  // Drawn later means: a higher sorting order, or the same one and a smaller z.
+  auto later = [](const Renderer& a, const Renderer& b) {
+    if (a.GetSortingOrder() != b.GetSortingOrder()) return a.GetSortingOrder() > b.GetSortingOrder();
+    return a.GetNode().GetWorldPosition().z < b.GetNode().GetWorldPosition().z;
+  };
+  for (const LineRenderer* line : {&Line().GetLineRenderer(), &Line().GetLineOutline()}) {
+    EXPECT_TRUE(later(*line, dot)) << "the line goes over the dots";
+    EXPECT_TRUE(later(symbol, *line)) << "the symbols stay over the line " << symbol.GetNode().GetWorldPosition().z << " " << line->GetNode().GetWorldPosition().z << " " << dot.GetNode().GetWorldPosition().z << " " << symbol.GetSortingOrder() << line->GetSortingOrder();
+    EXPECT_LT(line->GetSharedMaterial()->GetColor().a, 1) << "the dots show through";
+    EXPECT_LE(line->GetWidth(), 0.12f * board->GetOffset() * 2) << "thin beside a cell";
+  }
+  EXPECT_TRUE(later(Line().GetLineRenderer(), Line().GetLineOutline())) << "the edge behind its line";
+}
+
+}  // namespace
