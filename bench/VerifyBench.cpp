@@ -24,7 +24,7 @@ constexpr int kSeeds = 10;
 fs::path BigContent() {
   const fs::path root = fs::temp_directory_path() / "hueloop_bench_verify_200";
   const fs::path assets = root / "assets";
-  if (fs::exists(assets / "LevelMap.json") && BotVerify::ContentLevels(assets).size() >= kLevels) return assets;
+  if (fs::exists(assets / "LevelMap.json") && BotVerify::Content(assets).size() >= kLevels) return assets;
   const fs::path source = HUELOOP_CONTENT_DIR;
   fs::remove_all(root);
   fs::create_directories(root / "content" / "groups");
@@ -61,7 +61,8 @@ void BM_Verify(benchmark::State& state) {
     state.SkipWithError("the 200-level content does not build");
     return;
   }
-  std::vector<int> levels = BotVerify::ContentLevels(assets);
+  std::vector<int> levels;
+  for (const BotVerify::ContentLevel& l : BotVerify::Content(assets)) levels.push_back(l.level);
   levels.resize(kLevels);
   AppOptions o;
   o.assets = assets.string();

@@ -35,6 +35,10 @@ struct AppOptions {
   int jobs = 0;  // levels played at once; 0: one per core
   // The levels to verify, counted from 0 like --level, both ends included.
   int firstLevel = 0, lastLevel = std::numeric_limits<int>::max();
+  bool suggest = false;            // the move counts that put levels in their difficulty bands
+  bool write = false;              // into the group files of this content folder
+  std::string content = "content";
+  std::string chart;               // the difficulty curve as PNG
 
   static constexpr float kDefaultStep = 1.0f / 60.0f;
 };

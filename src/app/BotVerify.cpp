@@ -18,7 +18,12 @@
 
 #include "app/App.h"
 #include "app/BotReport.h"
+#include "app/Difficulty.h"
+#include "app/DifficultyChart.h"
+#include "app/DifficultyTune.h"
+#include "app/SceneSettings.h"
 #include "engine/Log.h"
+#include "engine/Png.h"
 #include "flow/AssetIO.h"
 #include "flow/Loader.h"
 
@@ -66,16 +71,6 @@ Outcome Judge(const App& app, int code) {
   return o;
 }
 
-// Where the runs keep their data folders: memory when the machine has it,
-// for a saved file waits for the disk and nobody needs these after the run.
-std::filesystem::path Scratch() {
-  std::error_code ec;
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm")
-                                                                                     : std::filesystem::temp_directory_path();
-  return base / ("hueloop-verify-" + std::to_string(::getpid()));
-}
-
 void Add(LevelStats& s, const Outcome& o, uint64_t seed) {
   ++s.seeds;
   if (o.result == Outcome::kWon) {
@@ -115,26 +110,54 @@ double LevelStats::MeanMovesLeft() const {
   return movesLeft.empty() ? 0 : sum / double(movesLeft.size());
 }
 
+// Memory when the machine has it: a saved file waits for the disk, and
+// nobody needs these after the run.
+std::filesystem::path BotVerify::ScratchDir(const std::string& what) {
+  std::error_code ec;
+  const std::filesystem::path base =
+      std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm")
+                                                                                     : std::filesystem::temp_directory_path();
+  return base / ("hueloop-" + what + "-" + std::to_string(::getpid()));
+}
+
 int BotVerify::Cores() {
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
   return std::max(1, int(sysconf(_SC_NPROCESSORS_ONLN)));
 }
 
-std::vector<int> BotVerify::ContentLevels(const std::filesystem::path& assets) {
-  std::set<int> numbers;
+std::vector<BotVerify::ContentLevel> BotVerify::Content(const std::filesystem::path& assets) {
+  std::map<int, ContentLevel> levels;
   try {
     const auto map = AssetIO::ReadLevelMap(assets);
     for (int id = 0; id < int(map->LevelNumsDatas.size()); ++id) {
       const auto group = AssetIO::ReadHeadLevelData(assets, AssetIO::HeadLevelDataId(id));
-      for (const LevelDataPPtr& step : group->GetLevelDataPs()) numbers.insert(step->GetLevelNum());
+      const auto& steps = group->GetLevelDataPs();
+      // A tutorial stage comes before the step of its level: the last step of a number is the level's own.
+      for (size_t step = 0; step < steps.size(); ++step) {
+        const int number = steps[step]->GetLevelNum();
+        const bool stage = levels.count(number) && levels[number].group == id;
+        levels[number] = {number, id, int(step), steps[step]->GetMoves(), steps[step]->GetDifficulty(), stage};
+      }
     }
   } catch (const AssetError& e) {
     Log::Error(e.what());
     return {};
   }
-  if (numbers.empty()) Log::Error(assets.string() + ": the content has no levels");
-  return {numbers.begin(), numbers.end()};
+  if (levels.empty()) Log::Error(assets.string() + ": the content has no levels");
+  std::vector<ContentLevel> out;
+  for (auto& [number, level] : levels) out.push_back(std::move(level));
+  return out;
+}
+
+std::vector<BotVerify::ContentLevel> BotVerify::Chosen(const AppOptions& options) {
+  std::vector<ContentLevel> levels = Content(App::AssetsDir(options));
+  if (levels.empty()) return levels;
+  std::erase_if(levels, [&](const ContentLevel& l) { return l.level < options.firstLevel || l.level > options.lastLevel; });
+  if (levels.empty())
+    Log::Error("verify: the content has no level in the range " + std::to_string(options.firstLevel) + " to " +
+               std::to_string(options.lastLevel));
+  return levels;
 }
 
 // The game is built once, and every play is a forked copy of it in a fresh
@@ -142,7 +165,7 @@ std::vector<int> BotVerify::ContentLevels(const std::filesystem::path& assets) {
 // play pays for the start-up. A level's seeds are played by one process
 // that first reads the level's group, so its plays find it in memory.
 bool BotVerify::Play(const AppOptions& options, const std::vector<int>& levels, std::vector<LevelStats>& stats) {
-  const std::filesystem::path scratch = Scratch();
+  const std::filesystem::path scratch = ScratchDir("verify");
   std::error_code ec;
   std::filesystem::remove_all(scratch, ec);
   AppOptions o;
@@ -258,22 +281,28 @@ bool BotVerify::Play(const AppOptions& options, const std::vector<int>& levels, 
 }
 
 int BotVerify::Run(const AppOptions& options, std::ostream& out) {
+  if (options.suggest) return DifficultyTune::Run(options, out);
   const auto started = std::chrono::steady_clock::now();
-  std::vector<int> levels = ContentLevels(App::AssetsDir(options));
-  if (levels.empty()) return 1;
-  std::erase_if(levels, [&](int l) { return l < options.firstLevel || l > options.lastLevel; });
-  if (levels.empty()) {
-    Log::Error("verify: the content has no level in the range " + std::to_string(options.firstLevel) + " to " +
-               std::to_string(options.lastLevel));
-    return 1;
-  }
+  const std::vector<ContentLevel> content = Chosen(options);
+  if (content.empty()) return 1;
+  std::vector<int> levels;
+  for (const ContentLevel& l : content) levels.push_back(l.level);
   std::vector<LevelStats> stats;
   if (!Play(options, levels, stats)) return 1;
+  const DifficultySettings bands = SceneSettings::Load(App::AssetsDir(options) / SceneSettings::kFileName).difficulty;
 
-  int errors = 0;
-  for (const LevelStats& s : stats) {
+  int errors = 0, banded = 0, inBand = 0;
+  std::vector<std::string> verdicts(stats.size());
+  for (size_t i = 0; i < stats.size(); ++i) {
+    const LevelStats& s = stats[i];
     errors += s.won == 0;
     out << Line(s) << '\n';
+    if (const DifficultyBand* band = bands.Find(content[i].difficulty)) {
+      verdicts[i] = Difficulty::Verdict(*band, s.WinRate(), s.MeanMovesLeft());
+      ++banded;
+      inBand += Difficulty::Miss(*band, s.WinRate(), s.MeanMovesLeft()) == 0;
+      out << "  " << content[i].difficulty << ": " << verdicts[i] << '\n';
+    }
     if (!s.losses.empty()) {
       out << "  not won " << s.seeds - s.won << ":";
       for (const auto& [why, n] : s.losses) out << ' ' << why << ' ' << n;
@@ -283,11 +312,21 @@ int BotVerify::Run(const AppOptions& options, std::ostream& out) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   out << "verify: " << levels.size() - size_t(errors) << " of " << levels.size() << " levels won at some seed, "
-      << options.seeds << " seeds each, in " << int(seconds * 10) / 10.0 << " s\n";
+      << options.seeds << " seeds each, in " << int(seconds * 10) / 10.0 << " s";
+  if (banded) out << "; " << inBand << " of " << banded << " levels with a difficulty in their band";
+  out << '\n';
 
+  if (!options.chart.empty()) {
+    const TexturePtr chart = DifficultyChart::Draw(content, stats, bands);
+    if (!Png::Save(options.chart, *chart)) {
+      Log::Error(options.chart + ": cannot be written");
+      return 1;
+    }
+  }
   if (!options.report.empty()) {
     nlohmann::ordered_json j = nlohmann::ordered_json::array();
-    for (const LevelStats& s : stats) {
+    for (size_t i = 0; i < stats.size(); ++i) {
+      const LevelStats& s = stats[i];
       nlohmann::ordered_json l{{"level", s.level}, {"seeds", s.seeds}, {"won", s.won}, {"winRate", s.WinRate()},
                                {"movesLeft", s.movesLeft}};
       if (s.won) {
@@ -300,6 +339,10 @@ int BotVerify::Run(const AppOptions& options, std::ostream& out) {
       l["byLoop"] = s.byLoop;
       l["losses"] = s.losses;
       l["failures"] = s.failures;
+      if (!content[i].difficulty.empty()) {
+        l["difficulty"] = content[i].difficulty;
+        l["band"] = verdicts[i];
+      }
       j.push_back(std::move(l));
     }
     std::ofstream file(options.report, std::ios::binary | std::ios::trunc);

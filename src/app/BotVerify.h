@@ -35,13 +35,26 @@ class BotVerify {
   // The exit code: 0 when every level was won at some seed, else 1.
   static int Run(const AppOptions& options, std::ostream& out);
 
-  // The levels of the built content, counted from 0; empty with the reason
-  // logged when it has none or cannot be read.
-  static std::vector<int> ContentLevels(const std::filesystem::path& assets);
+  // A level of the built content as the tools see it.
+  struct ContentLevel {
+    int level = 0;  // counted from 0
+    int group = 0;
+    int step = 0;   // its own step in the group, after a tutorial stage
+    int moves = 0;
+    std::string difficulty;
+    bool stage = false;  // a tutorial stage of the group comes before it
+  };
+  // The levels of the built content in order; empty with the reason logged
+  // when it has none or cannot be read.
+  static std::vector<ContentLevel> Content(const std::filesystem::path& assets);
+  // Those of options' --range; empty with the reason logged when none is.
+  static std::vector<ContentLevel> Chosen(const AppOptions& options);
   // Plays each level at seeds firstSeed, firstSeed + 1, ... with up to
   // jobs processes at once; the stats in the order of levels. False with
   // the reason logged when the game cannot be built.
   static bool Play(const AppOptions& options, const std::vector<int>& levels, std::vector<LevelStats>& stats);
+  // A fresh folder for one run's scratch files, in memory when the machine has it.
+  static std::filesystem::path ScratchDir(const std::string& what);
   // The core count, the default of --jobs.
   static int Cores();
 };

@@ -81,6 +81,11 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
       ->check(CLI::Range(1, 1024));
   std::string range;
   auto* rangeOpt = verify->add_option("--range", range, "only levels A to B, counted from 0 like --level (A-B, or A)");
+  auto* suggestOpt = verify->add_flag("--suggest", o.suggest,
+                                      "propose for each level with a difficulty the moves that put it in its band");
+  verify->add_flag("--write", o.write, "with --suggest: write the proposed moves into the group files")->needs(suggestOpt);
+  verify->add_option("--content", o.content, "with --write: the content folder the assets were built from (default content)");
+  verify->add_option("--chart", o.chart, "draw the difficulty curve (win rate and moves left per level) as PNG");
   verify->fallthrough();
   bool noAnalytics = false;
   cli.add_flag("--no-analytics", noAnalytics, "write no analytics files");

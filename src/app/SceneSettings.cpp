@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "board/GlassArt.h"
@@ -72,6 +73,28 @@ bool Parse(const Json& j, ColorCurve& out) {
   return true;
 }
 
+// {"winRate": [low, high], "movesLeft": [low, high]}, each low at most its high.
+bool Parse(const Json& j, DifficultyBand& out) {
+  if (!j.is_object() || j.size() != 2) return false;
+  DifficultyBand band;
+  for (auto [key, low, high, most] : {std::tuple{"winRate", &band.minWinRate, &band.maxWinRate, 1.0},
+                                      std::tuple{"movesLeft", &band.minMovesLeft, &band.maxMovesLeft, 1000.0}}) {
+    const auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) return false;
+    const double a = (*it)[0].get<double>(), b = (*it)[1].get<double>();
+    if (!(a >= 0) || !(a <= b) || !(b <= most)) return false;
+    *low = float(a);
+    *high = float(b);
+  }
+  out = band;
+  return true;
+}
+// As the file's own JSON prints it: keys in order, no spaces.
+std::string Text(const DifficultyBand& v) {
+  return "{\"movesLeft\":[" + Text(v.minMovesLeft) + "," + Text(v.maxMovesLeft) + "],\"winRate\":[" + Text(v.minWinRate) +
+         "," + Text(v.maxWinRate) + "]}";
+}
+
 // A float that must be above 0.
 struct Positive {
   float& value;
@@ -103,6 +126,9 @@ const char* Expected(int) { return "a whole number of 0 or more"; }
 const char* Expected(const std::string&) { return "a text"; }
 const char* Expected(const Color&) { return "a colour like \"#a1b2c3\" or, with alpha, \"#a1b2c3ff\""; }
 const char* Expected(const ColorCurve&) { return "a list of [x, value] pairs in order of x"; }
+const char* Expected(const DifficultyBand&) {
+  return "{\"winRate\": [low, high], \"movesLeft\": [low, high]} with win rates from 0 to 1 and low at most high";
+}
 
 // One component's section of the file. Keys it does not read are reported
 // when it goes.
@@ -217,6 +243,10 @@ SceneSettings SceneSettings::Load(const std::filesystem::path& file) {
   f.Open("LoadingView").Read("_animationSpeed", s.gui.loadingView.animationSpeed);
   f.Open("LoseView").Read("_limitMovesDescr", s.gui.loseView.limitMovesDescr).Read("_noMoves", s.gui.loseView.noMoves);
   f.Open("SoftTutorial").Read("_invokeGap", Positive{s.softTutorial.invokeGap});
+  f.Open("Difficulty")
+      .Read("easy", s.difficulty.easy)
+      .Read("normal", s.difficulty.normal)
+      .Read("hard", s.difficulty.hard);
   return s;
 }
 

@@ -5,6 +5,7 @@
 // keys: {"Board": {"_refreshCellSpeed": 0.4}}.
 #include <filesystem>
 
+#include "app/Difficulty.h"
 #include "board/Board.h"
 #include "flow/GameEntryPoint.h"
 #include "tutorial/SoftTutorial.h"
@@ -20,6 +21,7 @@ struct SceneSettings {
   Board::Settings board;  // with the cells, the chain and the picture
   GUIIniter::Settings gui;
   SoftTutorial::Settings softTutorial;
+  DifficultySettings difficulty;  // the bands `hueloop verify` holds each level to
 
   // The defaults when the file is missing. What the file gets wrong is
   // reported with the file and the key, and the default stays: a file that

@@ -350,7 +350,8 @@ Json LevelJson(const LevelDataP& level, size_t step, const fs::path& groupDir, c
               {"_moves", level.GetMoves()},
               {"_proPicture", level.GetProPic()},
               {"_teleports", teleports},
-              {"_tutorial", level.GetTutorial() ? TutorialJson(*level.GetTutorial()) : Json()}};
+              {"_tutorial", level.GetTutorial() ? TutorialJson(*level.GetTutorial()) : Json()},
+              {"_difficulty", level.GetDifficulty()}};
 }
 
 std::shared_ptr<LevelDataP> ReadLevel(const Json& json, size_t step, const fs::path& groupDir, const std::string& file,
@@ -398,6 +399,14 @@ std::shared_ptr<LevelDataP> ReadLevel(const Json& json, size_t step, const fs::p
       [](const Field& b) { return BossCellData{b["BossCellPos"].Grid(), b["BossCellPower"].Int()}; });
   level->SetBossCellsData(std::move(bosses));
   level->SetTutorial(ReadTutorial(f["_tutorial"]));
+  if (f.Has("_difficulty")) {
+    Field d = f["_difficulty"];
+    std::string difficulty = d.String();
+    const auto& known = LevelDataP::kDifficulties;
+    if (!difficulty.empty() && std::find(known.begin(), known.end(), difficulty) == known.end())
+      d.Bad("\"" + difficulty + "\" is not easy, normal, hard or empty");
+    level->SetDifficulty(std::move(difficulty));
+  }
   return level;
 }
 

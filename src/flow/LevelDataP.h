@@ -2,7 +2,10 @@
 // One level: one board with its colours, goals, picture parts and obstacles.
 // Read-only once loaded; the board copies the map before it changes it.
 #include <memory>
+#include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Texture.h"
@@ -43,10 +46,16 @@ class LevelDataP {
   // Absent for a level without a scripted tutorial.
   const std::shared_ptr<const TutorialData>& GetTutorial() const { return _tutorial; }
 
+  // The band the difficulty tools hold the level to: one of kDifficulties,
+  // or empty for a level without one.
+  const std::string& GetDifficulty() const { return _difficulty; }
+  static constexpr std::array<std::string_view, 3> kDifficulties{"easy", "normal", "hard"};
+
   // The fields Init leaves alone, for the tools and the asset reader.
   void SetHeadLevelDataId(int id) { _headLevelDataId = id; }
   void SetBossCellsData(BossCellsData data) { _bossCellsData = std::move(data); }
   void SetTutorial(std::shared_ptr<const TutorialData> tutorial) { _tutorial = std::move(tutorial); }
+  void SetDifficulty(std::string difficulty) { _difficulty = std::move(difficulty); }
 
  private:
   int _headLevelDataId = 0;
@@ -63,6 +72,7 @@ class LevelDataP {
   bool _proPicture = false;
   std::vector<NewTeleport> _teleports;
   std::shared_ptr<const TutorialData> _tutorial;
+  std::string _difficulty;
 };
 
 using LevelDataPPtr = std::shared_ptr<const LevelDataP>;

@@ -90,6 +90,17 @@ PaintLevelData MakeRecord(const ColorModel& entry, size_t targets) {
   return r;
 }
 
+// The part's shape in one colour: each pixel's own colour times it, its alpha kept.
+TexturePtr Tinted(const Texture& part, const Color& color) {
+  auto out = std::make_shared<Texture>(part.Width(), part.Height(), part.GetName());
+  const Rgba8 c = Rgba8::From(color);
+  const Rgba8* from = part.Pixels();
+  Rgba8* to = out->Pixels();
+  for (size_t i = 0, n = size_t(part.Width()) * size_t(part.Height()); i < n; ++i)
+    to[i] = {uint8_t(from[i].r * c.r / 255), uint8_t(from[i].g * c.g / 255), uint8_t(from[i].b * c.b / 255), from[i].a};
+  return out;
+}
+
 }  // namespace
 
 PaintComponent::Settings PaintComponent::Settings::Defaults() {
@@ -470,7 +481,7 @@ Brushinfo PaintComponent::CalculateBrushInfo(const Texture& texture) const {
   return info;
 }
 
-void PaintComponent::MakePaintable(const Sprite& sprite, Node& holder) {
+void PaintComponent::MakePaintable(const Sprite& sprite, Node& holder, const Color& color) {
   MaterialPtr material = _proPaintMat;
   if (!IsPro()) {
     // Among the parts of one level the first made is drawn last, on top.
@@ -479,7 +490,9 @@ void PaintComponent::MakePaintable(const Sprite& sprite, Node& holder) {
     ++_orderSprite;
   }
   auto& renderer = holder.AddComponent<MeshRenderer>(SpriteToMesh(sprite), material);
-  renderer.GetMaterial().SetMainTexture(sprite.texture);  // this part's own copy of the material
+  // This part's own copy of the material. The dissolve reveals its main
+  // texture: in pro mode the part in the colour an ordinary picture paints it.
+  renderer.GetMaterial().SetMainTexture(IsPro() ? Tinted(*sprite.texture, _colorCurve.Map(color)) : sprite.texture);
   auto& canvas = holder.AddComponent<PaintCanvas>();
   if (IsPro()) canvas.Init(Shader::kDissolveGuide);
   else canvas.InitOnMainTexture();
@@ -487,11 +500,11 @@ void PaintComponent::MakePaintable(const Sprite& sprite, Node& holder) {
 
 void PaintComponent::CreateAndSafeMesh(const Sprite& sprite, Node& meshHolder, int index, bool water, bool glass) {
   if (!sprite.texture) return;
-  MakePaintable(sprite, meshHolder);
-  HL_LOG(Debug, sprite.texture->Width() << " " << sprite.texture->Height());
   PaintLevelData* record = glass ? (_glassPaintLevelData ? &*_glassPaintLevelData : nullptr)
                            : water ? (_waterPaintLevelData ? &*_waterPaintLevelData : nullptr)
                                    : Record(index);
+  MakePaintable(sprite, meshHolder, record ? record->Color : Color::White());
+  HL_LOG(Debug, sprite.texture->Width() << " " << sprite.texture->Height());
   if (!record) return;
   record->paintObject = meshHolder.Ref();
   record->_brushinfo = CalculateBrushInfo(*sprite.texture);
@@ -499,7 +512,7 @@ void PaintComponent::CreateAndSafeMesh(const Sprite& sprite, Node& meshHolder, i
 
 void PaintComponent::CreateAndPaintMesh(const Sprite& sprite, Node& meshHolter, const Color& color) {
   if (!sprite.texture) return;
-  MakePaintable(sprite, meshHolter);
+  MakePaintable(sprite, meshHolter, color);
   PaintCanvas* canvas = meshHolter.GetComponent<PaintCanvas>();
   _brush.texture = _fillBrushTexture;
   _brush.scale = 1;

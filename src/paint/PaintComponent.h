@@ -164,7 +164,7 @@ class PaintComponent : public Component {
   PaintLevelData* Record(int index);
   bool IsPro() const { return _levelDataP && _levelDataP->GetProPic(); }
   Color StampColor(const Color& color) const { return IsPro() ? Color::Black() : _colorCurve.Map(color); }
-  void MakePaintable(const Sprite& sprite, Node& holder);
+  void MakePaintable(const Sprite& sprite, Node& holder, const Color& color);
   void Stamp(PaintCanvas& canvas, Vec3 worldPosition);
   void Fill(PaintLevelData& record, Vec3 around);
   // A paint point at its full size, as its growth ends.

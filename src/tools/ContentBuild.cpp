@@ -496,6 +496,12 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
                water, glass, level.BoolOr("pro", groupPro), teleports);
     data->SetHeadLevelDataId(groupId);
     if (level.Has("tutorial")) data->SetTutorial(ParseTutorial(level["tutorial"], width, height));
+    if (level.Has("difficulty")) {
+      const std::string d = level["difficulty"].String();
+      const auto& known = LevelDataP::kDifficulties;
+      if (std::find(known.begin(), known.end(), d) == known.end()) level["difficulty"].Fail("easy, normal or hard");
+      data->SetDifficulty(d);
+    }
     try {
       LevelValidator::CheckLevel(*data, "");
     } catch (const AssetError& e) {

@@ -133,6 +133,14 @@ TEST(SceneSettings, ABadValueIsReportedAndItsDefaultStays) {
        [&](const SceneSettings& s) { return s.board.cell.speed == d.board.cell.speed; }},
       {R"({"Boardd": {"_refreshCellSpeed": 2}})", "Boardd: no such section",
        [&](const SceneSettings& s) { return s.board.refreshCellSpeed == d.board.refreshCellSpeed; }},
+      {R"({"Difficulty": {"hard": {"winRate": [0.8, 0.5], "movesLeft": [0, 3]}, "easy": {"winRate": [0.9, 1], "movesLeft": [8, 12]}}})",
+       "Difficulty.hard: {\"movesLeft\":[0,3],\"winRate\":[0.8,0.5]} is not", [&](const SceneSettings& s) {
+         return s.difficulty.hard.minWinRate == d.difficulty.hard.minWinRate && s.difficulty.easy.minMovesLeft == 8;
+       }},
+      {R"({"Difficulty": {"normal": {"winRate": [0.8, 1.5], "movesLeft": [2, 5]}}})", "Difficulty.normal: ",
+       [&](const SceneSettings& s) { return s.difficulty.normal.maxWinRate == d.difficulty.normal.maxWinRate; }},
+      {R"({"Difficulty": {"normal": {"winRate": [0.8, 1]}}})", "Difficulty.normal: ",
+       [&](const SceneSettings& s) { return s.difficulty.normal.minMovesLeft == d.difficulty.normal.minMovesLeft; }},
       {R"({"TaskView": 0.5})", "TaskView: not an object of settings",
        [&](const SceneSettings& s) { return s.gui.taskView.commonDelay == d.gui.taskView.commonDelay; }},
   };

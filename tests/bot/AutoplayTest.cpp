@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include <sstream>
 
 #include "../data/LevelFixture.h"
+#include "app/BotVerify.h"
 
 using namespace hl;
 using namespace hl::test;
@@ -181,6 +183,59 @@ TEST_F(Autoplay, VerifyGivesTheSameResultsAtAnyJobCountAndKeepsToItsRange) {
   EXPECT_EQ(r[0], v[2]);
   EXPECT_EQ(Game("c", args + " --range 5-9"), 1);
   EXPECT_NE(err_.find("no level in the range 5 to 9"), std::string::npos) << err_;
+}
+
+// An author marks the fox's levels easy, takes the suggested moves into the
+// group file, builds, and every one of them is in its band.
+TEST_F(Autoplay, SuggestedMovesWrittenIntoTheGroupFilePutEachLevelInItsBand) {
+  fs::copy(fs::path(HUELOOP_SOURCE_DIR) / "content", root / "content", fs::copy_options::recursive);
+  const fs::path file = root / "content" / "groups" / "fox.json";
+  nlohmann::ordered_json group = nlohmann::ordered_json::parse(Read(file));
+  for (auto& level : group["levels"]) level["difficulty"] = "easy";
+  std::ofstream(file) << group.dump(2) << '\n';
+  const std::string before = Read(file);
+  auto build = [&] {
+    const std::string cmd = "'" HUELOOP_AUTHOR_EXE "' build '" + Path("content") + "' '" + Path("built") + "' >/dev/null 2>&1";
+    return std::system(cmd.c_str());
+  };
+  ASSERT_EQ(build(), 0);
+  // The fox's levels only.
+  const nlohmann::json map = nlohmann::json::parse(Read(root / "content" / "map.json"));
+  int fox = 0;
+  while (map["groups"][size_t(fox)]["group"] != "fox") ++fox;
+  int first = INT_MAX, last = -1;
+  for (const BotVerify::ContentLevel& l : BotVerify::Content(Path("built")))
+    if (l.group == fox) first = std::min(first, l.level), last = std::max(last, l.level);
+  ASSERT_GE(last, first);
+  const std::string verify = "verify --seeds 6 --assets " + Path("built") + " --range " + std::to_string(first) + "-" +
+                             std::to_string(last);
+  ASSERT_EQ(Game("a", verify + " --suggest"), 0) << err_;
+  EXPECT_NE(out_.find("nothing written"), std::string::npos) << out_;
+  EXPECT_EQ(Read(file), before);
+
+  ASSERT_EQ(Game("a", verify + " --suggest --write --content " + Path("content")), 0) << err_;
+  EXPECT_NE(out_.find("wrote " + file.string()), std::string::npos) << out_;
+  const std::string after = Read(file);
+  // Only the counts changed, each where it stood.
+  nlohmann::ordered_json expected = group;
+  const nlohmann::ordered_json written = nlohmann::ordered_json::parse(after);
+  for (size_t i = 0; i < group["levels"].size(); ++i) expected["levels"][i]["moves"] = written["levels"][i]["moves"];
+  EXPECT_EQ(written, expected);
+  std::istringstream a(before), b(after);
+  int changed = 0;
+  for (std::string x, y; std::getline(a, x) && std::getline(b, y);) changed += x != y;
+  EXPECT_GE(changed, 1);
+  EXPECT_LE(changed, int(group["levels"].size()));
+
+  ASSERT_EQ(build(), 0);
+  ASSERT_EQ(Game("a", verify + " --report " + Path("after.json")), 0) << err_;
+  int banded = 0;
+  for (const auto& level : nlohmann::json::parse(Read(Path("after.json")))) {
+    if (!level.contains("difficulty")) continue;
+    ++banded;
+    EXPECT_EQ(level["band"], "in its band") << level.dump(1);
+  }
+  EXPECT_EQ(banded, int(group["levels"].size()));
 }
 
 // A hard level is lost at some seeds by design: every level must be won at

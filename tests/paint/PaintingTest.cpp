@@ -77,7 +77,9 @@ TEST_F(Painting, APartFillsOnlyAfterTheLastTargetOfItsColour) {
   }
 }
 
-TEST_F(Painting, ProModePaintsTheDissolveGuideBlackAndKeepsTheArtwork) {
+// What the renderer draws of a pro part is the dissolve composite: white
+// where the guide is bare, the part in its colour where it is painted.
+TEST_F(Painting, ProModeRevealsThePartInItsColourAsTheGuideSpreads) {
   LevelSpec spec;
   spec.colors = {Entry(kRed, {{{0, 0, 0}}}, 0.05f)};
   spec.pro = true;
@@ -85,15 +87,27 @@ TEST_F(Painting, ProModePaintsTheDissolveGuideBlackAndKeepsTheArtwork) {
   const PaintCanvas* canvas = Red().GetPaintCanvas();
   ASSERT_TRUE(canvas);
   EXPECT_EQ(canvas->GetProperty(), Shader::kDissolveGuide);
+  Material& material = Red().paintObject->GetComponent<MeshRenderer>()->GetMaterial();
+  auto shown = [&](float u, float v) {
+    const Texture& t = *material.GetDrawTexture();
+    return t.GetPixel(int(u * float(t.Width() - 1)), int(v * float(t.Height() - 1)));
+  };
+  EXPECT_TRUE(Near(shown(0.5f, 0.5f), Color::White())) << "white before any dot";
+
   const std::vector<Vec3> points = Release(kRed);
   RunFor(0.5f);
   const Rgba8 guide = PixelAt(Red(), points[0]);
   EXPECT_EQ(guide, (Rgba8{0, 0, 0, guide.a}));
   EXPECT_GT(guide.a, 200);
-  const Material& material = Red().paintObject->GetComponent<MeshRenderer>()->GetMaterial();
-  EXPECT_EQ(material.GetMainTexture()->GetPixel(kSide / 2, kSide / 2), (Rgba8{255, 255, 255, 255})) << "the artwork itself";
+  Vec2 at;
+  ASSERT_TRUE(canvas->WorldToPixel(points[0], at));
+  const Texture& guideTexture = *canvas->GetTexture();
+  EXPECT_TRUE(Near(shown(at.x / float(guideTexture.Width() - 1), at.y / float(guideTexture.Height() - 1)), kRed))
+      << "the part's colour where the dot landed";
+  EXPECT_TRUE(Near(shown(kFarU, kFarV), Color::White())) << "white where no dot has been";
   RunFor(0.8f);
-  EXPECT_EQ(PixelOf(Red(), kFarU, kFarV), (Rgba8{0, 0, 0, 255})) << "the fill reveals the whole part";
+  EXPECT_EQ(PixelOf(Red(), kFarU, kFarV), (Rgba8{0, 0, 0, 255})) << "the fill spreads the guide over the whole part";
+  EXPECT_TRUE(Near(shown(kFarU, kFarV), kRed)) << "and the whole part shows its colour";
 }
 
 TEST_F(Painting, EarlierLevelsOfTheGroupShowFinishedAndLaterOnesWhite) {
@@ -113,6 +127,26 @@ TEST_F(Painting, EarlierLevelsOfTheGroupShowFinishedAndLaterOnesWhite) {
   auto queue = [](const NodeRef& part) { return part->GetComponent<MeshRenderer>()->GetRenderQueue(); };
   EXPECT_GT(queue(parts[0]), queue(parts[1]));
   EXPECT_LT(queue(parts[0]), paint->GetLinear().GetRenderQueue()) << "under the line art";
+}
+
+// A pro picture shows the other levels as an ordinary one does.
+TEST_F(Painting, APictureInProModeShowsEarlierLevelsFinishedAndLaterOnesWhite) {
+  std::vector<LevelDataPPtr> levels;
+  for (Color c : {kGreen, kBlue, kRed}) {
+    LevelSpec spec;
+    spec.colors = {Entry(c, 1)};
+    spec.pro = true;
+    levels.push_back(MakeLevel(spec));
+  }
+  Play(levels[1], levels, 1);
+  const std::vector<NodeRef>& parts = paint->GetPicturesGO();
+  ASSERT_EQ(parts.size(), 3u);
+  auto shown = [](const NodeRef& part) {
+    return part->GetComponent<MeshRenderer>()->GetMaterial().GetDrawTexture()->GetPixel(kSide / 2, kSide / 2);
+  };
+  EXPECT_TRUE(Near(shown(parts[0]), Color::White())) << "this level's part waits for its dots";
+  EXPECT_TRUE(Near(shown(parts[1]), kGreen)) << "the level before, finished";
+  EXPECT_TRUE(Near(shown(parts[2]), Color::White())) << "the level after";
 }
 
 TEST_F(Painting, TheLastPaintPointEndsTheLevelOnceOrTellsTheTutorial) {

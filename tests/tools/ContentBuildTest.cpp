@@ -91,6 +91,11 @@ TEST(ContentBuild, TinyContentLoadsBack) {
   for (const LevelPointData& t : colors[0].Positions)
     for (Vec3 c : t.ChildPositions) EXPECT_GT(Vec3::Distance(c, {0, 0, 0}), 0.29f);
   EXPECT_EQ(AssetIO::ReadLevelMap(tmp.path / "out")->LevelNumsDatas[0].LevelNums, (std::vector<int>{1}));
+  EXPECT_EQ(level.GetDifficulty(), "");
+
+  Spit(tmp.path / "content/groups/tiny.json", Replace(kGroup, "\"moves\": 5,", "\"moves\": 5, \"difficulty\": \"hard\","));
+  ContentBuild::Build(tmp.path / "content", tmp.path / "out");
+  EXPECT_EQ(AssetIO::ReadHeadLevelData(tmp.path / "out", "LevelDataL0")->GetLevelDataPs()[0]->GetDifficulty(), "hard");
 }
 
 TEST(ContentBuild, BadInputNamesFileAndFieldAndLeavesTheOutputAlone) {
@@ -129,6 +134,11 @@ TEST(ContentBuild, BadInputNamesFileAndFieldAndLeavesTheOutputAlone) {
        "groups[0].stepPositions"},
       {"missing moves", [](const fs::path& d) { Spit(d / "groups/tiny.json", Replace(kGroup, "\"moves\": 5,", "")); },
        "tiny.json", "levels[0].moves"},
+      {"a difficulty of no band",
+       [](const fs::path& d) {
+         Spit(d / "groups/tiny.json", Replace(kGroup, "\"moves\": 5,", "\"moves\": 5, \"difficulty\": \"medium\","));
+       },
+       "tiny.json", "levels[0].difficulty"},
       {"a see-through dot colour",
        [](const fs::path& d) {
          Spit(d / "groups/tiny.json", Replace(kGroup, R"("part": "ball", "count": 4)", R"("part": "ball", "count": 4, "color": "#ff000080")"));
