@@ -111,4 +111,14 @@ TexturePtr CopySpritePixels(const Sprite& sprite) {
   return out;
 }
 
+TexturePtr TintTexture(const Texture& source, const Color& color) {
+  auto out = std::make_shared<Texture>(source.Width(), source.Height(), source.GetName());
+  const Rgba8 c = Rgba8::From(color);
+  const Rgba8* from = source.Pixels();
+  Rgba8* to = out->Pixels();
+  for (size_t i = 0, n = size_t(source.Width()) * size_t(source.Height()); i < n; ++i)
+    to[i] = {uint8_t(from[i].r * c.r / 255), uint8_t(from[i].g * c.g / 255), uint8_t(from[i].b * c.b / 255), from[i].a};
+  return out;
+}
+
 }  // namespace hl

@@ -74,6 +74,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 // A scaled copy: each target pixel averages the source pixels it covers.
 TexturePtr ResizeTexture(const Texture& source, int width, int height);
+// A copy in one colour: each pixel's own colour times it, its alpha kept.
+TexturePtr TintTexture(const Texture& source, const Color& color);
 
 // A rectangle of a texture with a pivot; 100 pixels make one world unit.
 struct Sprite {

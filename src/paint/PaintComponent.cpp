@@ -90,17 +90,6 @@ PaintLevelData MakeRecord(const ColorModel& entry, size_t targets) {
   return r;
 }
 
-// The part's shape in one colour: each pixel's own colour times it, its alpha kept.
-TexturePtr Tinted(const Texture& part, const Color& color) {
-  auto out = std::make_shared<Texture>(part.Width(), part.Height(), part.GetName());
-  const Rgba8 c = Rgba8::From(color);
-  const Rgba8* from = part.Pixels();
-  Rgba8* to = out->Pixels();
-  for (size_t i = 0, n = size_t(part.Width()) * size_t(part.Height()); i < n; ++i)
-    to[i] = {uint8_t(from[i].r * c.r / 255), uint8_t(from[i].g * c.g / 255), uint8_t(from[i].b * c.b / 255), from[i].a};
-  return out;
-}
-
 }  // namespace
 
 PaintComponent::Settings PaintComponent::Settings::Defaults() {
@@ -492,7 +481,7 @@ void PaintComponent::MakePaintable(const Sprite& sprite, Node& holder, const Col
   auto& renderer = holder.AddComponent<MeshRenderer>(SpriteToMesh(sprite), material);
   // This part's own copy of the material. The dissolve reveals its main
   // texture: in pro mode the part in the colour an ordinary picture paints it.
-  renderer.GetMaterial().SetMainTexture(IsPro() ? Tinted(*sprite.texture, _colorCurve.Map(color)) : sprite.texture);
+  renderer.GetMaterial().SetMainTexture(IsPro() ? TintTexture(*sprite.texture, _colorCurve.Map(color)) : sprite.texture);
   auto& canvas = holder.AddComponent<PaintCanvas>();
   if (IsPro()) canvas.Init(Shader::kDissolveGuide);
   else canvas.InitOnMainTexture();

@@ -24,6 +24,7 @@
 #include "tools/ContentBuild.h"
 #include "tools/LevelCreator.h"
 #include "tools/LevelGenerator.h"
+#include "tools/LevelPreview.h"
 #include "tools/PartNode.h"
 #include "tools/PictureDataCreator.h"
 #include "tools/PictureGridCreator.h"
@@ -381,6 +382,43 @@ void AddVerbs(CLI::App& app) {
       for (auto& level : pic.GetLevels())
         for (auto& part : level.parts) colors[part] = pic.PartColor(part);
     if (!Png::Save(render->out, *pic.Composite(colors))) throw std::runtime_error(render->out + ": cannot be written");
+  });
+
+  struct Preview {
+    std::string source, out;
+    int number = 0, width = 540;
+    bool group = false;
+  };
+  auto preview = std::make_shared<Preview>();
+  CLI::App* pv = app.add_subcommand(
+      "preview", "Draw a level as PNG: its picture with every paint target marked in its part's colour and counted, over the "
+                 "game's own screen of its board");
+  pv->add_option("CONTENT_OR_ASSETS", preview->source, "an authored content folder (built first) or a built assets folder")
+      ->required();
+  pv->add_option("LEVEL", preview->number, "level number (from 0); with --group, a group number (from 0)")
+      ->required()
+      ->check(CLI::NonNegativeNumber);
+  pv->add_option("PNG", preview->out, "the PNG to write")->required();
+  pv->add_flag("--group", preview->group, "every level of the group, side by side");
+  pv->add_option("--width", preview->width, "the width of a level's column in pixels")->capture_default_str()->check(
+      CLI::Range(270, 1080));
+  pv->callback([preview] {
+    const fs::path scratch = fs::temp_directory_path() / ("hueloop-preview-assets-" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    std::string error;
+    TexturePtr image;
+    try {
+      const fs::path assets = LevelPreview::Assets(preview->source, scratch);
+      image = preview->group ? LevelPreview::Group(assets, preview->number, preview->width, error)
+                             : LevelPreview::Level(assets, preview->number, preview->width, error);
+    } catch (...) {
+      fs::remove_all(scratch, ec);
+      throw;
+    }
+    fs::remove_all(scratch, ec);
+    if (!image) throw std::runtime_error(error);
+    if (!Png::Save(preview->out, *image)) throw std::runtime_error(preview->out + ": cannot be written");
   });
 
   struct Raster { std::string svg, out; int size = 0; };
