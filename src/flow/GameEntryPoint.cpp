@@ -147,6 +147,7 @@ Routine GameEntryPoint::LoadingLevel(std::string assetId, int id, bool lose, int
       co_return;
     }
     _currentHeadLevelData = std::move(group);
+    KeepOnlyGroup(groupId);
     const int first = LevelNumOfStep(0);
     int step = FirstStepOfLevel(first + levelIndex);
     if (step < 0) {
@@ -162,6 +163,12 @@ Routine GameEntryPoint::LoadingLevel(std::string assetId, int id, bool lose, int
   BeginLoadedLevel();
 }
 
+// Only the group being played stays loaded: a player moves on picture by
+// picture, and every group kept would add its part sprites for good.
+void GameEntryPoint::KeepOnlyGroup(const std::string& groupId) {
+  if (Loader::Instance) Loader::Instance->GetLocalHeadLevelDataLoader().UnloadAllBut(groupId);
+}
+
 Routine GameEntryPoint::LoadingFromeButton(std::string assetId, int id, int currentStepId) {
   _assetId = std::move(assetId);
   _id = id;
@@ -172,6 +179,7 @@ Routine GameEntryPoint::LoadingFromeButton(std::string assetId, int id, int curr
     co_return;
   }
   _currentHeadLevelData = std::move(group);
+  KeepOnlyGroup(groupId);
   _currentStepID = FirstStepOfLevelIndex(currentStepId);
   _currentLevelData = _currentHeadLevelData->GetLevelDataPs()[size_t(_currentStepID)];
   BeginLoadedLevel();
@@ -193,6 +201,7 @@ Routine GameEntryPoint::LoadingFromeCheat(std::string assetId, int id) {
     co_return;
   }
   _currentHeadLevelData = std::move(group);
+  KeepOnlyGroup(groupId);
   const auto steps = FirstSteps(*_currentHeadLevelData);
   for (size_t i = 0; i < steps.size(); ++i)
     HL_LOG(Debug, steps[i].second << " <= N " << i << " ||| Num = " << steps[i].first);

@@ -131,6 +131,7 @@ class GameEntryPoint : public Component {
   Routine HideWelcomeBack();
   // The load's last part: the skip offer, the screens, the start.
   void BeginLoadedLevel();
+  void KeepOnlyGroup(const std::string& groupId);
   void LoadFailed(const std::string& assetId);
   void CountLoss();
   void UpdateSkipOffer();

@@ -122,6 +122,7 @@ Routine GameEntryPoint::ResumingLevel(LevelSave save) {
     co_return;
   }
   _currentHeadLevelData = std::move(group);
+  KeepOnlyGroup(groupId);
   _currentStepID = save._stepId;
   _currentLevelData = _currentHeadLevelData->GetLevelDataPs()[size_t(_currentStepID)];
   _startType = StartType(save._startType);

@@ -17,4 +17,15 @@ void LocalAssetLoader::Unload(const std::string& assetId) {
   _handles.erase(it);
 }
 
+void LocalAssetLoader::UnloadAllBut(const std::string& assetId) {
+  for (auto it = _handles.begin(); it != _handles.end();) {
+    if (it->first == assetId) {
+      ++it;
+      continue;
+    }
+    service_.Release(it->second);
+    it = _handles.erase(it);
+  }
+}
+
 }  // namespace hl

@@ -34,6 +34,8 @@ class LocalAssetLoader {
   void AddHandler(const std::string& assetId, AssetHandle handle);
   // Gives the asset's handle back; an id never loaded is left alone.
   void Unload(const std::string& assetId);
+  // Gives back every handle but `assetId`'s.
+  void UnloadAllBut(const std::string& assetId);
 
   const std::map<std::string, AssetHandle>& GetHandles() const { return _handles; }
 

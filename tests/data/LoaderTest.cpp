@@ -53,6 +53,32 @@ TEST_F(LoaderTest, SameGroupTwiceIsOneAssetAndOneHandle) {
   EXPECT_EQ(service.GetHandleCount(), 1u);  // the second was given back
 }
 
+// The game keeps the group it plays and lets the others go, so memory does
+// not grow with every picture played.
+TEST_F(LoaderTest, UnloadAllButKeepsOneGroupAndLetsTheOthersGo) {
+  AssetIO::WriteHeadLevelData(root, Group(2, {SimpleLevel(2, 2)}));
+  AssetService service(root);
+  LocalHeadLevelDataLoader loader(service);
+  auto request = loader.LoadHeadLevelData("LevelDataL1");
+  auto other = loader.LoadHeadLevelData("LevelDataL2");
+  NextFrame(service);
+  std::weak_ptr<const HeadLevelDataP> one = request->GetResult();
+  std::weak_ptr<const HeadLevelDataP> two = other->GetResult();
+  request.reset();
+  other.reset();
+  ASSERT_FALSE(one.expired());
+  ASSERT_FALSE(two.expired());
+  loader.UnloadAllBut("LevelDataL2");
+  EXPECT_TRUE(one.expired());
+  EXPECT_FALSE(two.expired());
+  ASSERT_EQ(loader.GetHandles().size(), 1u);
+  EXPECT_EQ(loader.GetHandles().count("LevelDataL2"), 1u);
+  EXPECT_EQ(service.GetHandleCount(), 1u);
+  loader.UnloadAllBut("LevelDataL9");  // an id never loaded: everything goes
+  EXPECT_TRUE(two.expired());
+  EXPECT_EQ(service.GetHandleCount(), 0u);
+}
+
 TEST_F(LoaderTest, UnloadLetsTheAssetGoAndIgnoresUnknownIds) {
   AssetService service(root);
   LocalHeadLevelDataLoader loader(service);
