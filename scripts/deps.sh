@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 # Usage: scripts/deps.sh [play|test|deb]   (test and deb add what only they need)
 set -euo pipefail
-want=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+want=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       librsvg2-dev libcairo2-dev nlohmann-json3-dev libcli11-dev fonts-comfortaa
       libgtest-dev libbenchmark-dev help2man)
 if [ "${1:-play}" = test ]; then

@@ -12,6 +12,7 @@
 #include "app/DataDir.h"
 #include "app/GameScene.h"
 #include "board/Board.h"
+#include "engine/Audio.h"
 #include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
@@ -28,10 +29,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
+#include "flow/SaveComponent.h"
 #include "paint/PaintComponent.h"
 #include "tutorial/LessonFocus.h"
 #include "ui/GUIIniter.h"
 #include "ui/LevelView.h"
+#include "ui/PlayerSettings.h"
 
 namespace hl {
 namespace {
@@ -141,12 +144,13 @@ App::App(AppOptions options) : options_(std::move(options)) {
   Input::Reset();
   Engine::Reset();
   ScreenCapture::Reset();
+  Audio::Reset();
   Tweens::KillAll();
   dataDir_ = DataDir::Resolve(options_.dataDir);
   assetsDir_ = AssetsDir(options_);
 }
 
-App::~App() = default;
+App::~App() { Audio::Reset(); }
 
 // Beside the executable in a build folder; under share/ once installed, found
 // from the executable so a package staged anywhere (DESTDIR) still plays.
@@ -164,24 +168,47 @@ std::filesystem::path App::AssetsDir(const AppOptions& options) {
 // Saves, analytics and ads read the data folder as they are made, so the game
 // is built once it is known.
 void App::BuildGame() {
-  GameEntryPoint& flow = GameScene::Build(scene_.Root(), assetsDir_, options_.analytics);
-  flow_ = &flow;
-  flow.Start();
-  AddState("progress", [&flow] {
-    const HeadLevelDatas& p = flow.GetHeadLevelDatas();
+  flow_ = &GameScene::Build(scene_.Root(), assetsDir_, options_.analytics, &audio_, [this] { resetRequested_ = true; });
+  flow_->Start();
+}
+
+// After the frame that asked for it: the whole game goes, the progress with
+// it, and the game starts again as on a first launch. The run (its loop,
+// input, log and sound) goes on.
+void App::ResetProgress() {
+  resetRequested_ = false;
+  Tweens::KillAll(false);
+  Time::SetTimeScale(1);  // a reset from the pause panel leaves no pause behind
+  flow_ = nullptr;
+  scene_.Root().DestroyChildren();
+  SaveComponent::ResetProgress(PlayerSettings::Keys());
+  BuildGame();
+}
+
+// The flow is looked up each time: a progress reset builds a new one.
+void App::AddGameState() {
+  AddState("progress", [this] {
+    const HeadLevelDatas& p = flow_->GetHeadLevelDatas();
     return std::to_string(p.CurrentHeadLevel) + '/' + std::to_string(p.CurrentSimpleLevel) + '/' +
            std::to_string(p.CurrentLevelNum);
   });
-  AddState("level", [&flow] {
-    const LevelDataPPtr& level = flow.GetBoard().GetLevelDataP();
-    return level ? std::to_string(level->GetLevelNum()) + '/' + std::to_string(flow.GetCurrentStepId()) : std::string("none");
+  AddState("level", [this] {
+    const LevelDataPPtr& level = flow_->GetBoard().GetLevelDataP();
+    return level ? std::to_string(level->GetLevelNum()) + '/' + std::to_string(flow_->GetCurrentStepId()) : std::string("none");
   });
-  AddState("board", [&flow] { return BoardState(flow.GetBoard()); });
-  AddState("picture", [&flow] { return PictureState(flow.GetBoard().GetPaintComponent()); });
-  AddState("paint", [&flow] { return PaintState(flow.GetBoard().GetPaintComponent()); });
-  AddState("lesson", [&flow] { return LessonState(flow.GetBoard()); });
+  AddState("board", [this] { return BoardState(flow_->GetBoard()); });
+  AddState("picture", [this] { return PictureState(flow_->GetBoard().GetPaintComponent()); });
+  AddState("paint", [this] { return PaintState(flow_->GetBoard().GetPaintComponent()); });
+  AddState("lesson", [this] { return LessonState(flow_->GetBoard()); });
   AddState("saves", [this] { return SavesState(dataDir_); });
   AddState("view", [] { return GameScene::CurrentView(); });
+  // The player's switches: sound effects, music, colour-blind symbols.
+  AddState("settings", [] {
+    std::string s;
+    for (auto sw : {PlayerSettings::Switch::Effects, PlayerSettings::Switch::Music, PlayerSettings::Switch::Symbols})
+      s += (s.empty() ? "" : "/") + std::string(PlayerSettings::IsOn(sw) ? "on" : "off");
+    return s;
+  });
 }
 
 void App::AddState(std::string name, std::function<std::string()> value) {
@@ -226,7 +253,13 @@ bool App::Prepare() {
   }
   Store::SetAppRoot(dataDir_);
   HL_LOG(Info, "data folder " << dataDir_.string() << ", assets " << assetsDir_.string());
+  std::string error;
+  if (!options_.soundLog.empty() && !Audio::OpenLog(options_.soundLog, error)) {
+    Log::Error(error);
+    return false;
+  }
   BuildGame();
+  AddGameState();
   return true;
 }
 
@@ -274,8 +307,15 @@ int App::Run() {
     Log::Error(error);
     return 1;
   }
+  // Headless and muted runs open no device; a window goes on without one.
+  if (!headless && !options_.mute && !Audio::Open(assetsDir_ / "sounds", audio_, error))
+    Log::Warning(error + ": the game plays without sound");
   loop_ = std::make_unique<FrameLoop>(*backend_, scene_);
   SceneLoop::Wire(*loop_, scene_);
+  loop_->On(FramePhase::Update, [] { Audio::Update(); });
+  loop_->On(FramePhase::EndOfFrame, [this] {
+    if (resetRequested_) ResetProgress();
+  });
 
   ReplayRecorder recorder;
   if (!options_.record.empty()) {

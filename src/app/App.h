@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "engine/Audio.h"
 #include "engine/Scene.h"
 #include "engine/Store.h"
 
@@ -55,6 +56,8 @@ class App {
 
  private:
   void BuildGame();
+  void ResetProgress();
+  void AddGameState();
 
   AppOptions options_;
   Scene scene_;
@@ -63,6 +66,8 @@ class App {
   std::filesystem::path assetsDir_;
   std::unique_ptr<Script> script_;
   GameEntryPoint* flow_ = nullptr;  // once prepared
+  AudioSettings audio_;
+  bool resetRequested_ = false;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<FrameLoop> loop_;
   std::unique_ptr<BotReport> report_;

@@ -29,6 +29,8 @@ struct AppOptions {
   std::string report;            // what became of every level played, as JSON
   int width = 0, height = 0;     // the headless screen; 0: the backend's own
   bool draw = false;             // headless: draw every frame, as a window does
+  bool mute = false;             // no audio device: the sounds only go to the sound log
+  std::string soundLog;          // one line per sound started
   // `hueloop verify`: the bot plays every level of the content at this many seeds.
   bool verify = false;
   int seeds = 5;

@@ -74,6 +74,8 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
   std::string size;
   auto* sizeOpt = cli.add_option("--size", size, "the headless screen in pixels, WxH (default 1080x1920)");
   cli.add_flag("--draw", o.draw, "headless: draw every frame, as a window does");
+  cli.add_flag("--mute", o.mute, "open no audio device (the sound log still gets every sound)");
+  cli.add_option("--sound-log", o.soundLog, "write one line per sound started (frame, name, pitch or variant) to FILE");
   auto* verify = cli.add_subcommand("verify", "the bot plays every level of the content at several seeds; "
                                               "a level it cannot win at any seed is an error");
   verify->add_option("--seeds", o.seeds, "seeds per level (default 5)")->check(CLI::Range(1, 1000));

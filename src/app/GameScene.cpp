@@ -7,6 +7,7 @@
 #include "board/PointsCalculator.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "flow/AssetIO.h"
 #include "flow/CourotineManager.h"
@@ -29,9 +30,15 @@
 #include "ui/map/LoadGroupController.h"
 #include "ui/LevelView.h"
 #include "ui/LoseView.h"
-#include "ui/PausePanel.h"
 #include "ui/PlacementComponent.h"
+#include "ui/PausePanel.h"
+#include "ui/PlayerSettings.h"
+#include "ui/SettingSwitch.h"
+#include "ui/SettingsView.h"
+#include "ui/SoundCues.h"
 #include "ui/TaskView.h"
+#include "ui/UiArt.h"
+#include "ui/UiStyle.h"
 #include "ui/WinView.h"
 
 namespace hl {
@@ -99,7 +106,7 @@ struct PictureViewsOfGame : Component, PictureViews {
 
 // The home screen: the gallery with the level map, and the testers' cheat
 // panel behind the scaler's hidden button, which lies over every screen.
-void BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler, const std::filesystem::path& assets) {
+GalleryView& BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler, const std::filesystem::path& assets) {
   std::shared_ptr<const HeadLevelNumerationDataP> map = std::make_shared<HeadLevelNumerationDataP>();
   std::shared_ptr<const BlackWhitePictureData> pictures = std::make_shared<BlackWhitePictureData>();
   try {
@@ -113,12 +120,26 @@ void BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler, const 
   gui.SetCheatView(&CheatView::Create(canvas, *map));
   scaler.CreateCheatPanelButton(canvas);
   scaler.SetCheatViewOpener(CheatView::OpenFromGallery);
+  return gallery;
+}
+
+// The pause panel's switches for sound and music, and the way to the rest.
+void AddPauseSettings(PausePanel& pause, SettingsView& panel, Board& board) {
+  for (auto s : {PlayerSettings::Switch::Effects, PlayerSettings::Switch::Music}) {
+    Node& row = pause.AddRow(s == PlayerSettings::Switch::Effects ? "SoundEffects" : "Music");
+    UiStyle::Label(UiStyle::Box(row, "Label", {0, 0.5f}, {0, 0.5f}, {10, 0}, {420, PausePanel::kRowHeight}),
+                   SettingsView::Caption(s), UiStyle::kBody, UiStyle::kInk, TextAnchor::MiddleLeft);
+    SettingSwitch::Create(row, {1, 0.5f}, {0, 0}, s, &board);
+  }
+  pause.AddButtonRow("Settings", "Settings", UiStyle::kInkSoft, UiArt::Get().Gear, [&panel] { panel.Open(); });
 }
 
 }  // namespace
 
-GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics) {
+GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics, AudioSettings* audio,
+                                 std::function<void()> resetProgress) {
   SceneSettings settings = SceneSettings::Load(assets / SceneSettings::kFileName);
+  if (audio) *audio = settings.audio;
   settings.gameEntryPoint.levelCount = ContentGroupCount(assets, settings.gameEntryPoint.levelCount);
 
   Node& eye = root.CreateChild("Main Camera");
@@ -139,7 +160,14 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   PaintComponent& paint = board.GetPaintComponent();
   paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));
   gui.GetLevelView().OnSkipClick = [&paint] { paint.ScreenSkiplevel(); };
-  BuildHome(canvas, gui, scaler, assets);
+  GalleryView& gallery = BuildHome(canvas, gui, scaler, assets);
+  PausePanel& pause = gui.GetPausePanel();
+  // Over the pause panel too: made after it, beside it.
+  SettingsView& panel = SettingsView::Create(*pause.GetNode().GetParent(), board, std::move(resetProgress));
+  gallery.GetSettingsButton().AddListener([&panel] { panel.Open(); });
+  AddPauseSettings(pause, panel, board);
+  PlayerSettings::ApplyAll(&board);
+  root.CreateChild("Sounds").AddComponent<SoundCues>(board, gui, settings.soundCues);
 
   Node& flow = root.CreateChild("GameEntryPoint");
   flow.AddComponent<Loader>(assets);

@@ -3,6 +3,7 @@
 // board and its input in the play area, the asset loader, the saves,
 // analytics and ads, the keyed routines and the level flow that drives them.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/Node.h"
@@ -11,6 +12,7 @@
 namespace hl {
 
 class GameEntryPoint;
+struct AudioSettings;
 
 class GameScene {
  public:
@@ -22,8 +24,12 @@ class GameScene {
   static constexpr Color kBackground{250 / 255.0f, 246 / 255.0f, 238 / 255.0f, 1};
 
   // The data folder must be set first: saves, analytics and ads read it as
-  // they are made. The flow is built but not started.
-  static GameEntryPoint& Build(Node& root, const std::filesystem::path& assets, bool analytics);
+  // they are made. The flow is built but not started. audio, when given,
+  // gets the scene's audio settings. resetProgress, when given, is what the
+  // settings panel's confirmed reset does (it deletes the progress and
+  // starts the game afresh); without it the panel offers none.
+  static GameEntryPoint& Build(Node& root, const std::filesystem::path& assets, bool analytics,
+                               AudioSettings* audio = nullptr, std::function<void()> resetProgress = {});
 
   // The full-screen view the player sees: "level", "win", "lose",
   // "gallery", or "none".

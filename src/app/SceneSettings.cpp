@@ -243,6 +243,13 @@ SceneSettings SceneSettings::Load(const std::filesystem::path& file) {
   f.Open("LoadingView").Read("_animationSpeed", s.gui.loadingView.animationSpeed);
   f.Open("LoseView").Read("_limitMovesDescr", s.gui.loseView.limitMovesDescr).Read("_noMoves", s.gui.loseView.noMoves);
   f.Open("SoftTutorial").Read("_invokeGap", Positive{s.softTutorial.invokeGap});
+  f.Open("SoundCues").Read("_landGap", s.soundCues.landGap).Read("_warningMoves", s.soundCues.warningMoves);
+  f.Open("Audio")
+      .Read("_bufferSamples", s.audio.bufferSamples)
+      .Read("_voicesPerEffect", s.audio.voicesPerEffect)
+      .Read("_effectsVolume", s.audio.effectsVolume)
+      .Read("_musicVolume", s.audio.musicVolume)
+      .Read("_crossfadeSeconds", s.audio.crossfadeSeconds);
   f.Open("Difficulty")
       .Read("easy", s.difficulty.easy)
       .Read("normal", s.difficulty.normal)

@@ -7,9 +7,11 @@
 
 #include "app/Difficulty.h"
 #include "board/Board.h"
+#include "engine/Audio.h"
 #include "flow/GameEntryPoint.h"
 #include "tutorial/SoftTutorial.h"
 #include "ui/GUIIniter.h"
+#include "ui/SoundCues.h"
 
 namespace hl {
 
@@ -21,6 +23,8 @@ struct SceneSettings {
   Board::Settings board;  // with the cells, the chain and the picture
   GUIIniter::Settings gui;
   SoftTutorial::Settings softTutorial;
+  SoundCues::Settings soundCues;
+  AudioSettings audio;
   DifficultySettings difficulty;  // the bands `hueloop verify` holds each level to
 
   // The defaults when the file is missing. What the file gets wrong is

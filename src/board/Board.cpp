@@ -328,9 +328,16 @@ Color Board::GetColorById(int colorId, bool& isAnchor) const { return _paintComp
 
 Color Board::GetColorForOther(CellStatus cellStatus) const { return _paintComponent->GetColorForOther(cellStatus); }
 
+void Board::ShowSymbols(bool shown) {
+  Cell::SetSymbolsShown(shown);
+  for (int x = 0; x < _boardWidth; ++x)
+    for (int y = 0; y < _boardHeight; ++y)
+      if (Cell* c = GetCell(x, y)) c->UpdateSymbol();
+}
+
 SpritePtr Board::GetColorSymbol(const Color& color) const {
   const int number = GetColorNumber(color);
-  if (number < 0 || !_art || _art->Symbols.empty()) return nullptr;
+  if (!Cell::IsSymbolsShown() || number < 0 || !_art || _art->Symbols.empty()) return nullptr;
   return _art->Symbols[size_t(number) % _art->Symbols.size()];
 }
 

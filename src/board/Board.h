@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/BlockCellSprite.h"
+#include "board/BoardEvents.h"
 #include "board/BoardUnionComponent.h"
 #include "board/Cell.h"
 #include "board/GlassBoard.h"
@@ -167,8 +168,11 @@ class Board : public Component {
   // any other colour.
   int GetColorNumber(const Color& color) const;
   // The colour-blind shape the dots of that colour carry; nullptr for a
-  // colour that is not one of the level's ordinary colours.
+  // colour that is not one of the level's ordinary colours, and while the
+  // player has the symbols switched off.
   SpritePtr GetColorSymbol(const Color& color) const;
+  // The colour-blind shapes on or off, on the dots there are now and later.
+  void ShowSymbols(bool shown);
 
   // Seams of the end-of-level count: the move counter it starts from, a
   // trail to a dot and one point scored.
@@ -176,6 +180,7 @@ class Board : public Component {
   void PushEndTrail(Vec3 from, Cell& to);
   void AddEndPoint();
 
+  BoardEvents Events;
   bool BlockSpawn = false;
   bool RefilBoard = false;
   GameStates GameState = GameStates::FinishLevel;

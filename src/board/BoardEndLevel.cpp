@@ -55,6 +55,7 @@ void Board::SpawnFireDot() {
         Cell* n = GetCell(x + side.x, y + side.y);
         if (!n || n->GetCellStatus() != CellStatus::ReadyForUse) continue;
         n->SetFire();
+        Events.FireSpread.Invoke();
         return;
       }
     }
@@ -146,6 +147,7 @@ void Board::PushEndTrail(Vec3 from, Cell& to) {
 
 void Board::AddEndPoint() {
   if (PointsCalculator::Instance) PointsCalculator::Instance->AddPoints(1);
+  Events.EndPoint.Invoke();
 }
 
 }  // namespace hl

@@ -108,6 +108,7 @@ void BoardUnionComponent::AddDot(Vec3 position, Cell& cell) {
   if (cell.GetCellStatus() == CellStatus::ColorBoss) _unionBossCells.push_back(&cell);
   cell.UseCell(int(_unionCells.size()));
   ShowBossCounts();
+  _board->Events.DotJoined.Invoke(int(_unionCells.size()));
 }
 
 void BoardUnionComponent::ControlCountColor(int curentColorVAlue) {
@@ -158,6 +159,7 @@ void BoardUnionComponent::RemoveLastDot(Cell& cell, Vec3 position) {
   ShowBossCounts();
   if (const int points = _lineRenderer->GetPositionCount(); points > 0) UpdateStartDLR(_lineRenderer->GetPosition(points - 1));
   _roundFigure = false;
+  _board->Events.DotTakenBack.Invoke(int(_unionCells.size()));
 }
 
 void BoardUnionComponent::RoudingDots(Cell& cell, Vec3 position) {
@@ -184,6 +186,7 @@ void BoardUnionComponent::RoudingDots(Cell& cell, Vec3 position) {
       _cellForSelectionEffect.push_back(c);
       c->StartSelectEffect();
     }
+  _board->Events.LoopClosed.Invoke();
 }
 
 void BoardUnionComponent::EndLoopHighlight() {

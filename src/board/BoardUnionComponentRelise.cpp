@@ -76,6 +76,7 @@ void BoardUnionComponent::ReliseUnionDots(bool reliseOne, bool isMoveDecrease, s
       else
         paint.BlockRandomColor();
       if (PointsCalculator::Instance) PointsCalculator::Instance->AddPoints(int(cleared->size()));
+      if (!reliseOne && !cleared->empty()) board.Events.ChainRelised.Invoke(int(cleared->size()));
       board.StartMove();
       // Chain input stays off: the end of the refill gives the board back.
       FlyPainCell(cleared, false, isMoveDecrease, std::move(callBack));

@@ -35,7 +35,7 @@ void BoostBase::Init(int boostCount, BoostFactory& factory, BoostBaseUI* ui) {
 void BoostBase::UseBoost(Cell&) {
   --_boostCount;
   ShowCount();
-  if (OnUseBoost) OnUseBoost();
+  if (boostFactory) boostFactory->GetBoard().Events.BoostUsed.Invoke(boostType);
 }
 
 void BoostBase::RemoveFuse() {

@@ -21,9 +21,6 @@ class BoostBase : public Component {
  public:
   explicit BoostBase(BoostType type) : boostType(type) {}
 
-  // Raised whenever the boost is fired.
-  std::function<void()> OnUseBoost;
-
   // boostBaseUI may be absent: a board without its level screen.
   virtual void Init(int boostCount, BoostFactory& boostFactory, BoostBaseUI* boostBaseUI);
   // Fires the boost at the tapped cell. The base takes one from the stock.

@@ -47,6 +47,10 @@ class Cell : public Component {
 
   // Builds the cell object (its sprites, markers and counter) under a parent.
   // The board gives the cell its place map and its colour numbering.
+  // The colour-blind shapes on every dot, or on none (a player's setting).
+  static void SetSymbolsShown(bool shown) { symbolsShown_ = shown; }
+  static bool IsSymbolsShown() { return symbolsShown_; }
+
   static NodeTemplate MakeTemplate(std::shared_ptr<const CellArt> art, Board* board, Settings settings = {});
 
   // Creation and placement.
@@ -108,6 +112,9 @@ class Cell : public Component {
   bool IsUniversal() const { return _universal; }
   float GetSpeed() const { return _speed; }
 
+  // Shows or hides the colour-blind shape as the dot and the setting are now.
+  void UpdateSymbol();
+
   // What is drawn, for the board's own checks and tests.
   const SpriteRenderer& GetSpriteRenderer() const { return *_sprite; }
   const SpriteRenderer& GetHaloRenderer() const { return *_bgSprites; }
@@ -116,7 +123,6 @@ class Cell : public Component {
  private:
   void Double();
   void Spawn(const NodeTemplate& effect);
-  void UpdateSymbol();
   void SetCountText(int count);
 
   SpriteRenderer* _sprite = nullptr;
@@ -127,6 +133,7 @@ class Cell : public Component {
   SpriteRenderer* _UniversalSR = nullptr;
   SpriteRenderer* _endAnchorSR = nullptr;
   SpriteRenderer* _symbolSR = nullptr;  // the colour-blind shape of the dot's colour
+  static inline bool symbolsShown_ = true;
   Color _color = Color::White();
   Color _bgColor = Color::White().WithAlpha(0);
   CellStatus _cellStatus = CellStatus::ReadyForUse;

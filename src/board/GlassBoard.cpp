@@ -89,7 +89,9 @@ void GlassBoard::TryHitGlassCells(const std::vector<GridPos>& cellIndexes) {
   for (GridPos p : cellIndexes) {
     auto pane = std::find_if(_glassCells.begin(), _glassCells.end(),
                              [p](const GlassCell* g) { return g->XPos() == p.x && g->YPos() == p.y; });
-    if (pane != _glassCells.end()) (*pane)->HitGlassCell();
+    if (pane == _glassCells.end()) continue;
+    (*pane)->HitGlassCell();
+    if (_board) (HasGlassAt(p) ? _board->Events.GlassCracked : _board->Events.GlassBroken).Invoke();
   }
 }
 

@@ -183,6 +183,7 @@ void WaterBoarder::MoveWater(const Grid<int>& sourceBoard, std::function<void(bo
       if (waves.size() < size_t(k)) waves.resize(size_t(k));
       waves[size_t(k - 1)].push_back({x, y});
     }
+  if (!waves.empty() && _board) _board->Events.WaterFlowed.Invoke();
   _routines.Start(MovingWater(std::move(waves), sourceBoard, std::move(callBack), levelComplete));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Prefs.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -40,6 +41,12 @@ void Prefs::DeleteKey(std::string_view key) {
   if (it == values_.end()) return;
   values_.erase(it);
   Persist();
+}
+
+void Prefs::KeepOnly(const std::vector<std::string_view>& keys) {
+  const size_t before = values_.size();
+  std::erase_if(values_, [&](const auto& kv) { return std::find(keys.begin(), keys.end(), kv.first) == keys.end(); });
+  if (values_.size() != before) Persist();
 }
 
 void Prefs::Persist() {

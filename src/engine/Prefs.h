@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Store.h"
 
@@ -20,6 +21,8 @@ class Prefs {
   void SetInt(std::string_view key, int value);
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
+  // Deletes every key but these.
+  void KeepOnly(const std::vector<std::string_view>& keys);
 
   // The preferences in Store::App(), reloaded when the app's folder changes.
   static Prefs& App();

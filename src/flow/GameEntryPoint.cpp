@@ -21,6 +21,7 @@
 #include "ui/GUIIniter.h"
 #include "ui/LevelView.h"
 #include "ui/PausePanel.h"
+#include "ui/SettingsView.h"
 #include "ui/WinView.h"
 
 namespace hl {
@@ -304,6 +305,10 @@ void GameEntryPoint::Pause() {
 
 void GameEntryPoint::Update() {
   if (!Input::GetKeyDown(KeyEscape)) return;
+  if (SettingsView* settings = SettingsView::Instance; settings && settings->IsOpen()) {
+    settings->Back();
+    return;
+  }
   PausePanel& pause = GUIIniter::Instance->GetPausePanel();
   if (pause.IsOpen()) pause.Back();
   else Pause();

@@ -2,6 +2,7 @@
 // Counts level starts in "LEVELCOUNT.dat"; the count is read from the file
 // every time, never cached.
 #include <string_view>
+#include <vector>
 
 #include "engine/Node.h"
 #include "flow/CountGame.h"
@@ -20,6 +21,11 @@ class SaveComponent : public Component {
 
   CountGame GetCountGame() const;
   void IncCountGame();
+
+  // The player's progress gone from the data folder: every record (.dat),
+  // every level screenshot and every preference but `keep`. The game must
+  // be started afresh after it.
+  static void ResetProgress(const std::vector<std::string_view>& keep);
 };
 
 }  // namespace hl

@@ -554,17 +554,23 @@ void PaintComponent::PaintPoints(const std::vector<Vec3>& positons, const Color&
   if (!_levelDataP) return;  // the picture is torn down: a late dot paints nothing
   for (size_t i = 0; i < _paintLevelDatas.size(); ++i)
     if (_paintLevelDatas[i].Color.Same(color)) {
-      if (_paintLevelDatas[i].GetPaintCanvas()) _routines.Start(SmoothPainting(positons, int(i), last));
+      if (!_paintLevelDatas[i].GetPaintCanvas()) return;
+      _routines.Start(SmoothPainting(positons, int(i), last));
+      OnDotLanded.Invoke();
       return;
     }
 }
 
 void PaintComponent::PaintWaterPoints(const std::vector<Vec3>& positons, bool last) {
-  if (_levelDataP && _waterPaintLevelData) _routines.Start(SmoothPainting(positons, -1, last));
+  if (!_levelDataP || !_waterPaintLevelData) return;
+  _routines.Start(SmoothPainting(positons, -1, last));
+  OnDotLanded.Invoke();
 }
 
 void PaintComponent::PaintGlassPoints(const std::vector<Vec3>& positons, bool last) {
-  if (_levelDataP && _glassPaintLevelData) _routines.Start(SmoothPainting(positons, -2, last));
+  if (!_levelDataP || !_glassPaintLevelData) return;
+  _routines.Start(SmoothPainting(positons, -2, last));
+  OnDotLanded.Invoke();
 }
 
 Routine PaintComponent::SmoothPainting(std::vector<Vec3> positons, int index, bool last) {
@@ -614,7 +620,9 @@ Routine PaintComponent::PaintPoint(NodeRef part, Color color, Vec3 position, flo
 void PaintComponent::PaintAll(bool last, int indexColor) {
   if (!last) return;
   PaintLevelData* record = Record(indexColor);
-  if (record && record->PositionsDatas.empty()) Fill(*record, _linear->GetNode().GetWorldPosition());
+  if (!record || !record->PositionsDatas.empty()) return;
+  Fill(*record, _linear->GetNode().GetWorldPosition());
+  OnPartFilled.Invoke();
 }
 
 void PaintComponent::CompletePaint() {

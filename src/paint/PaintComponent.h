@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board/CellStatus.h"
+#include "engine/Event.h"
 #include "engine/Material.h"
 #include "engine/Node.h"
 #include "engine/PaintCanvas.h"
@@ -125,6 +126,8 @@ class PaintComponent : public Component {
   void SetCompleteWithoutWinView(bool value) { _completeWithoutWinView = value; }
   // Instead of the win sequence when the tutorial asked for it.
   std::function<void()> OnCompleteAllPaint;
+  Event<> OnDotLanded;   // a dot, a drop or a shard reached the picture and paints
+  Event<> OnPartFilled;  // the last target of a part was painted: it fills whole
 
   // The developer key N wins the level.
   bool WantsUpdate() const override { return true; }

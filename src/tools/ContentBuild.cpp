@@ -19,6 +19,7 @@
 #include "tools/ContentError.h"
 #include "tools/LevelCreator.h"
 #include "tools/PartNode.h"
+#include "tools/SoundSynth.h"
 #include "tools/SvgPicture.h"
 
 namespace hl {
@@ -574,6 +575,7 @@ void WriteAll(const fs::path& contentDir, const fs::path& out, std::vector<std::
   std::ofstream sceneOut(out / "scene.json", std::ios::binary);
   sceneOut << scene.dump(1) << '\n';
   if (!sceneOut) throw ContentError((out / "scene.json").string(), "", "cannot be written");
+  SoundSynth::WriteAll(out / "sounds");
 }
 
 }  // namespace

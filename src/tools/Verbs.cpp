@@ -29,6 +29,7 @@
 #include "tools/PictureDataCreator.h"
 #include "tools/PictureGridCreator.h"
 #include "tools/PointMove.h"
+#include "tools/SoundSynth.h"
 #include "tools/SvgPicture.h"
 #include "tools/TestCreateSprites.h"
 #include "tools/Triangulator.h"
@@ -365,6 +366,11 @@ void AddVerbs(CLI::App& app) {
   b->callback([build] {
     for (const std::string& w : ContentBuild::Build(build->content, build->out)) std::cerr << "warning: " << w << "\n";
   });
+
+  auto soundsOut = std::make_shared<std::string>();
+  CLI::App* snd = app.add_subcommand("sounds", "Write the game's synthesized effects and music loops as WAV files, to listen to");
+  snd->add_option("OUT_DIR", *soundsOut, "the folder to write them in")->required();
+  snd->callback([soundsOut] { SoundSynth::WriteAll(*soundsOut); });
 
   AddToolVerbs(app);
   AddWindowVerbs(app);

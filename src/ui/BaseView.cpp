@@ -6,14 +6,14 @@ void BaseView::Open() {
   if (IsOpen()) return;
   GetNode().SetActive(true);
   Opened();
-  if (OnViewOpen) OnViewOpen();
+  OnViewOpen.Invoke();
 }
 
 void BaseView::Close() {
   if (!IsOpen()) return;
   GetNode().SetActive(false);
   Closed();
-  if (OnViewClose) OnViewClose();
+  OnViewClose.Invoke();
 }
 
 }  // namespace hl

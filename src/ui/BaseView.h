@@ -1,16 +1,15 @@
 #pragma once
 // A screen or an overlay: shown and hidden as a whole, telling its listeners
 // each time it becomes visible or hidden.
-#include <functional>
-
+#include "engine/Event.h"
 #include "engine/Node.h"
 
 namespace hl {
 
 class BaseView : public Component {
  public:
-  std::function<void()> OnViewOpen;
-  std::function<void()> OnViewClose;
+  Event<> OnViewOpen;
+  Event<> OnViewClose;
 
   // A view already visible stays so and raises nothing; the same for Close.
   void Open();

@@ -67,6 +67,7 @@ ColorInfoComponent& ColorInfoComponent::Create(Node& parent) {
 void ColorInfoComponent::Initialization(Color color, int colorCount, ColorType colorType, SpritePtr icon) {
   _maxCount = colorCount;
   _color = color;
+  _colorCountValue = colorCount;
   ChangeParamers(color, colorCount);
   _colorType = colorType;
   _colorValue->SetSprite(std::move(icon));
@@ -77,6 +78,7 @@ void ColorInfoComponent::InitializationObstacle(Color color, int colorCount, int
   _maxCount = colorCount;
   _color = color;
   _colorType = type;
+  _colorCountValue = colorCount - used;
   ChangeParamers(color, colorCount - used);
   _colorValue->SetSprite(std::move(icon));
 }
@@ -90,10 +92,12 @@ void ColorInfoComponent::InitializationGlass(Color color, int colorCount, int us
 }
 
 void ColorInfoComponent::ChangeParamers(Color color, int colorCount) {
+  const bool met = colorCount == 0 && _colorCountValue > 0;
   _colorCountValue = colorCount;
   _colorValue->SetColor(color);
   _colorCount->SetText(std::to_string(_maxCount - colorCount) + "/" + std::to_string(_maxCount));
   if (colorCount == 0) _animator->SetTrigger("Complete");
+  if (met) OnGoalMet.Invoke();
 }
 
 void ColorInfoComponent::SetSymbol(SpritePtr symbol) { GoalIcon::Show(*_colorValue, _color, _colorValue->GetSprite(), std::move(symbol)); }

@@ -4,6 +4,7 @@
 // back into view jumps to its finished look with "SetComplete".
 #include <cstdint>
 
+#include "engine/Event.h"
 #include "engine/Node.h"
 #include "engine/Texture.h"
 #include "engine/Types.h"
@@ -19,6 +20,9 @@ class Text;
 
 class ColorInfoComponent : public Component {
  public:
+  // Any slot's goal was met in play (not one shown met from the start).
+  static inline Event<> OnGoalMet;
+
   ColorInfoComponent(ui::Image& colorValue, ui::Text& colorCount, Animator& animator);
   // A slot with its icon, count and completion animations, under parent.
   static ColorInfoComponent& Create(Node& parent);

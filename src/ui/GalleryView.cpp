@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
 #include "ui/SafeArea.h"
+#include "ui/UiArt.h"
 #include "ui/UiStyle.h"
 #include "ui/map/InitOnStart.h"
 #include "ui/map/LevelSelectionButton.h"
@@ -113,6 +114,9 @@ GalleryView& GalleryView::Create(Node& canvas, std::shared_ptr<const HeadLevelNu
   view._levelNum = view._playButton->GetNode().GetComponentInChildren<ui::Text>();
   view._levelNum->SetFontSize(UiStyle::kTitle);
   view._playButton->AddListener([&view] { view.PlayClick(); });
+  // In the dock beside the play button: no level of the map ever scrolls under it.
+  view._settingsButton =
+      &UiStyle::MakeButton(safe, "Settings", {1, 0}, {-115, kPlayUp}, {140, 140}, UiStyle::kSky, UiArt::Get().Gear, {}, 0.75f);
 
   node.SetActive(false);
   return view;

@@ -50,6 +50,8 @@ class GalleryView : public BaseView {
   LoadGroupController& GetLoadGroupController() const { return *_loadGroupController; }
   InitOnStart& GetInitOnStart() const { return *_initOnStart; }
   ui::Button& GetPlayButton() const { return *_playButton; }
+  // The gear in the dock's right corner: it opens the settings.
+  ui::Button& GetSettingsButton() const { return *_settingsButton; }
   const std::string& GetLevelNumText() const;
   bool IsBannerActive() const { return _isBannerActive; }
   bool IsPlayButtonUp() const { return _isPlayButtonUp; }
@@ -61,6 +63,7 @@ class GalleryView : public BaseView {
   void RecordPlaces();
 
   ui::Button* _playButton = nullptr;
+  ui::Button* _settingsButton = nullptr;
   ui::Text* _levelNum = nullptr;
   LoadGroupController* _loadGroupController = nullptr;
   ui::RectTransform *_leftImgRT = nullptr, *_rightImgRT = nullptr;

@@ -40,6 +40,9 @@ void MoveInfoPanel::ChangeMoveValue(int value) {
   }
   _moveValueText->SetColor(c);
   _moveText->SetColor(c);
+  if (value == _shownMoves) return;
+  _shownMoves = value;
+  OnMovesChanged.Invoke(value);
 }
 
 void MoveInfoPanel::Shake() {

@@ -2,6 +2,7 @@
 // The move counter of the level screen: the moves left, and a caption beside
 // them. At or below a threshold both take a warning colour that deepens
 // towards the last move.
+#include "engine/Event.h"
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "ui/UiStyle.h"
@@ -23,6 +24,8 @@ class MoveInfoPanel : public Component {
  public:
   using Settings = MoveInfoPanelSettings;
 
+  Event<int> OnMovesChanged;  // the count shown changed: the moves left now
+
   MoveInfoPanel(ui::Text& moveValueText, ui::Text& moveText, Settings settings);
   // The counter's card with its texts, under parent.
   static MoveInfoPanel& Create(Node& parent, Vec2 anchor, Vec2 pos, Settings settings = {});
@@ -40,6 +43,7 @@ class MoveInfoPanel : public Component {
 
  private:
   ui::Text* _moveValueText;
+  int _shownMoves = -1;
   ui::Text* _moveText;
   int _thresholdChangeColor;
   Color _startColor, _endColor, _normanColor;

@@ -44,7 +44,9 @@ TaskView& TaskView::Create(Node& parent, LevelView& levelView, BoardInputSystem*
   view._bgImg = &root.AddComponent<ui::Image>();
   view._bgImg->SetColor(kPaper);
   view._continueButton = &root.AddComponent<ui::Button>();
+  // Only the introduction waits for a tap; the fading view takes none.
   view._continueButton->SetPressedTint(Color::White());
+  view._continueButton->SetDisabledTint(Color::White());
   view._continueButton->AddListener([&view] { view.ContinueClick(); });
 
   Node& safe = Fill(root, "SafeArea");
@@ -86,6 +88,7 @@ void TaskView::Init(const std::vector<TaskData>& taskDatas, int countMoves, int 
   _tapHint.Kill();
   _tapHint = Fade(*_tapToContinueText, 0.35f, 0.9f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
   _permitToContinue = true;
+  _continueButton->SetInteractable(true);
   if (_boardInput) _boardInput->ActiveGameInputSystem(false);
 }
 
@@ -121,6 +124,7 @@ void TaskView::SetAnnimSettings(Vec3 endPicturePos, Vec3 leftBoatAnchorPoint, Ve
 void TaskView::ContinueClick() {
   if (!_permitToContinue) return;
   _permitToContinue = false;
+  _continueButton->SetInteractable(false);
   _tapHint.Kill();
   _tapToContinueText->GetNode().SetActive(false);
   if (_boardInput) _boardInput->ActiveGameInputSystem(true);

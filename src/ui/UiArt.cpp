@@ -176,6 +176,15 @@ SpritePtr DrawSkip() {
   });
 }
 
+SpritePtr DrawGear() {
+  return Single("Gear", [](Vec2 q) {
+    const float r = std::sqrt(q.x * q.x + q.y * q.y);
+    const float teeth = std::clamp(std::cos(8 * std::atan2(q.y, q.x)) * 2.5f, -1.0f, 1.0f);
+    const float outer = r - (0.33f + 0.06f * teeth);
+    return std::max(outer, -(r - 0.13f));
+  });
+}
+
 SpritePtr DrawCheck() {
   return Single("Check", [](Vec2 q) { return Polyline(q, {{-0.26f, 0.02f}, {-0.08f, -0.18f}, {0.28f, 0.22f}}, 0.08f); });
 }
@@ -210,6 +219,7 @@ const UiArt& UiArt::Get() {
     a.Next = Single("Next", [](Vec2 q) { return Arrow(q, -1); });
     a.Home = DrawHome();
     a.Skip = DrawSkip();
+    a.Gear = DrawGear();
     a.Bar = DrawBar();
     return a;
   }();

@@ -23,7 +23,7 @@ struct UiArt {
   static constexpr int kBarW = 680, kBarH = 44;
   SpritePtr Bar;
   // Buttons.
-  SpritePtr Restart, Back, Home, Skip, Next;
+  SpritePtr Restart, Back, Home, Skip, Next, Gear;
 
   // Drawn on first use, then shared.
   static const UiArt& Get();

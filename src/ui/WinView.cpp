@@ -92,6 +92,7 @@ void WinView::ShowStars() {
 Routine WinView::ShowStarsSmooth() {
   for (int i = 0; i < StarsCount; ++i) {
     winStars[size_t(i)]->ShowStar();
+    OnStarShown.Invoke(i);
     co_await WaitForSeconds{kStarGap};
   }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Node.h"
 #include "engine/RoutineRunner.h"
 #include "ui/BaseView.h"
@@ -24,6 +25,7 @@ class WinView : public BaseView {
 
   std::function<void()> OnCompleteClick;
   std::function<void()> OnRestartClick;
+  Event<int> OnStarShown;  // a star pops in: which, from 0
 
   // The screen, hidden, filling parent.
   static WinView& Create(Node& parent);

@@ -50,7 +50,7 @@ class GameFixture : public ::testing::Test {
     ScreenCapture::Reset();
     Tweens::KillAll();
     Store::SetAppRoot(data / "data");
-    entry = &GameScene::Build(scene.Root(), HUELOOP_ASSETS_DIR, false);
+    entry = &GameScene::Build(scene.Root(), Assets(), false);
     entry->Start();
     Random::Seed(2024);
     std::string error;
@@ -64,6 +64,9 @@ class GameFixture : public ::testing::Test {
       return true;
     });
   }
+  // The content played: the starter content unless a test brings its own.
+  virtual std::filesystem::path Assets() { return HUELOOP_ASSETS_DIR; }
+
   void TearDown() override {
     ScreenCapture::Reset();
     Tweens::KillAll(false);

@@ -18,8 +18,8 @@ namespace {
 struct Counter {
   int opened = 0, closed = 0;
   void Watch(BaseView& v) {
-    v.OnViewOpen = [this] { ++opened; };
-    v.OnViewClose = [this] { ++closed; };
+    v.OnViewOpen.Add([this] { ++opened; });
+    v.OnViewClose.Add([this] { ++closed; });
   }
 };
 

@@ -6,6 +6,7 @@ Graphic* Button::GetTargetGraphic() const { return target_ ? target_ : GetNode()
 
 void Button::Click() {
   if (!interactable_) return;
+  OnAnyClick.Invoke();
   // A listener may change the listeners or destroy the button: run a copy.
   auto listeners = listeners_;
   for (auto& fn : listeners)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
@@ -12,6 +13,9 @@ namespace hl::ui {
 
 class Button : public Component, public PointerHandler {
  public:
+  // Any button was clicked.
+  static inline Event<> OnAnyClick;
+
   void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
   void RemoveAllListeners() { listeners_.clear(); }
   // Runs the click as the pointer would (bots, keyboard shortcuts).

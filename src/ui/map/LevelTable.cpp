@@ -103,6 +103,7 @@ void LevelTable::AnimationEnableStars(int countStar, float delay) {
     SetComplete(true);
     pop.Join(Tweens::Scale(star, {1, 1, 1}, kStarPop).SetEase(Ease::OutBounce));
   }
+  if (countStar > 0 && !_stars.empty()) pop.InsertCallback(0, [countStar] { OnStarsPop.Invoke(countStar); });
   pop.SetTarget(GetNode()).SetDelay(delay);
 }
 

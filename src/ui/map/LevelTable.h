@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Node.h"
 #include "engine/Texture.h"
 
@@ -28,6 +29,8 @@ class LevelTable : public Component {
 
   static constexpr float kSize = 132;  // the disc, across
   static constexpr int kStars = 3;
+  // Any button's stars pop in: how many.
+  static inline Event<int> OnStarsPop;
 
   // The button's look, laid out under parent (a map item's content).
   static LevelTable& Create(Node& parent);

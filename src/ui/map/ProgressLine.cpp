@@ -120,6 +120,7 @@ void ProgressLine::PullUp(float y, float timeV, float timeH, bool complete, Pen&
   const float target = complete ? GetVErticalLeng() : std::clamp(y, 0.0f, GetVErticalLeng());
   ui::RectTransform* fill = _vertImgFillRT;
   const NodeRef penRef = pen.GetNode().Ref();
+  if (target > fill->GetHeight()) OnPenWrites.Invoke();
   // The buttons live in the same item as this line, so they outlive its tweens.
   _verticalFill = Tweens::To([fill] { return fill->GetHeight(); }, [fill](float h) { fill->SetHeight(h); }, target, timeV)
                       .SetEase(Ease::Linear)

@@ -6,6 +6,7 @@
 // group item's bottom middle.
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Node.h"
 #include "engine/Tween.h"
 
@@ -22,6 +23,8 @@ class RectTransform;
 class ProgressLine : public Component {
  public:
   static constexpr float kTrackWidth = 34, kFillWidth = 20;
+  // Any line's pen starts writing the way to the next level.
+  static inline Event<> OnPenWrites;
 
   static ProgressLine& Create(Node& parent);
 
