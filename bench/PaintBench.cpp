@@ -16,7 +16,12 @@ constexpr int kCanvas = 1024;
 
 int StampSide(benchmark::State& state) { return int(kCanvas * state.range(0) / 100.0); }
 
+// A growing stamp, as a dot's paint point grows: each stamp a step larger
+// than the last in one colour, so each blends every pixel it covers (a
+// canvas keeps each pixel's strongest stamp: one no larger would change
+// nothing). After the last step the canvas starts over, untimed.
 void Stamp(benchmark::State& state, hl::TexturePtr brushTexture) {
+  constexpr int kSteps = 60;
   hl::Scene scene;
   hl::Node& part = scene.Root().CreateChild("part");
   auto tex = std::make_shared<hl::Texture>(kCanvas, kCanvas);
@@ -26,17 +31,25 @@ void Stamp(benchmark::State& state, hl::TexturePtr brushTexture) {
   part.AddComponent<hl::MeshRenderer>(std::make_shared<hl::Mesh>(hl::Mesh::FromSprite(*hl::MakeSprite(tex))), material);
   auto& canvas = part.AddComponent<hl::PaintCanvas>();
   canvas.InitOnMainTexture();
-  hl::Brush brush{std::move(brushTexture), float(state.range(0)) / 100, {0.9f, 0.3f, 0.2f, 1}};
-  const int side = StampSide(state);
-  float shift = 0;
+  const float full = float(state.range(0)) / 100;
+  hl::Brush brush{std::move(brushTexture), full, {0.9f, 0.3f, 0.2f, 1}};
+  int step = 0;
+  int64_t pixels = 0;
   for (auto _ : state) {
-    // Colour alternates so no stamp finds its work done already.
-    brush.color.g = (shift = 1 - shift) * 0.5f;
+    if (step == kSteps) {
+      state.PauseTiming();
+      canvas.InitOnMainTexture();
+      step = 0;
+      state.ResumeTiming();
+    }
+    brush.scale = full * float(++step) / kSteps;
+    const int side = int(kCanvas * brush.scale);
+    pixels += int64_t(side) * side;
     canvas.StampAt(brush, {kCanvas / 2.0f, kCanvas / 2.0f});
     benchmark::DoNotOptimize(canvas.GetTexture()->Pixels());
   }
-  state.SetItemsProcessed(state.iterations() * int64_t(side) * side);
-  state.SetBytesProcessed(state.iterations() * int64_t(side) * side * 4);
+  state.SetItemsProcessed(pixels);
+  state.SetBytesProcessed(pixels * 4);
 }
 
 // A hard disc: mostly opaque inside.
