@@ -85,9 +85,10 @@ TEST(Layering, TheExceptionListOnlyShrinks) {
 }
 
 TEST(Layering, EveryFolderHasALayer) {
-  for (const auto& entry : fs::directory_iterator(fs::path(HUELOOP_SOURCE_DIR) / "src"))
-    if (entry.is_directory())
-      EXPECT_LT(Layer(entry.path().filename().string() + "/x.h"), kOrder.size()) << entry.path();
+  for (const auto& entry : fs::directory_iterator(fs::path(HUELOOP_SOURCE_DIR) / "src")) {
+    if (!entry.is_directory()) continue;
+    EXPECT_LT(Layer(entry.path().filename().string() + "/x.h"), kOrder.size()) << entry.path();
+  }
 }
 
 }  // namespace
