@@ -4,12 +4,12 @@
 
 #include "board/BoardInputSystem.h"
 #include "flow/SaveComponent.h"
-#include "ui/FinaleView.h"
-#include "ui/PausePanel.h"
+#include "paint/PaintComponent.h"
 #include "paint/ScreenBuffer.h"
 #include "paint/ScreenComponent.h"
-#include "paint/PaintComponent.h"
-#include "flow/UIProgressData.h"
+#include "records/UIProgressData.h"
+#include "ui/FinaleView.h"
+#include "ui/PausePanel.h"
 
 using namespace hl;
 using namespace hl::test;
