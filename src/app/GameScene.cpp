@@ -34,6 +34,7 @@
 #include "ui/PausePanel.h"
 #include "ui/PlacementComponent.h"
 #include "ui/PlayerSettings.h"
+#include "ui/ScreenFlow.h"
 #include "ui/SettingSwitch.h"
 #include "ui/SettingsView.h"
 #include "ui/SoundCues.h"
@@ -82,6 +83,32 @@ struct PictureFlowOfGame : Component, PictureFlow {
     PointsCalculator::Instance->EndLevelPointCalculating(remainingMoves, std::move(endLevel));
   }
   void SkipEndLevelPoints() override { PointsCalculator::Instance->SkipEndLevel(); }
+  GameEntryPoint& flow;
+};
+
+// The level flow as the screens see it.
+struct ScreenFlowOfGame : Component, ScreenFlow {
+  ScreenFlowOfGame(GameEntryPoint& flow, GUIIniter& gui) : flow(flow) { gui.SetFlow(this); }
+  ~ScreenFlowOfGame() override {
+    if (GUIIniter::Instance && GUIIniter::Flow() == this) GUIIniter::Instance->SetFlow(nullptr);
+  }
+  const HeadLevelDatas& GetHeadLevelDatas() const override { return flow.GetHeadLevelDatas(); }
+  const UIProgressData& GetUIProgressData() const override { return flow.GetUIProgressData(); }
+  Position GetPlayPosition() const override { return flow.GetPlayPosition(); }
+  bool IsContentFinished() const override { return flow.IsContentFinished(); }
+  int GetId() const override { return flow.GetId(); }
+  void SetStartType(StartType startType) override { flow.SetStartType(startType); }
+  void LoadLevel(const std::string& assetId, int id, bool lose, int currentStepId) override {
+    flow.LoadLevel(assetId, id, lose, currentStepId);
+  }
+  void LoadFromeButton(const std::string& assetId, int id, int currentStepId) override {
+    flow.LoadFromeButton(assetId, id, currentStepId);
+  }
+  void LoadFromeCheat(const std::string& assetId, int id) override { flow.LoadFromeCheat(assetId, id); }
+  void RewriteUIUpdateData() override { flow.RewriteUIUpdateData(); }
+  void ClearGame() override { flow.ClearGame(); }
+  void ContinueGame() override { flow.ContinueGame(); }
+  void NextLevel() override { flow.NextLevel(); }
   GameEntryPoint& flow;
 };
 
@@ -203,6 +230,7 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   ScreenComponent::Create(root);
   GameEntryPoint& entry = flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
   paint.SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
+  flow.AddComponent<ScreenFlowOfGame>(entry, gui);
   return entry;
 }
 
