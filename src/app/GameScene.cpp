@@ -130,6 +130,10 @@ struct PictureViewsOfGame : Component, PictureViews {
     gui.GetWinView().SetPoints(points);
     gui.GetWinView().SetStarsCount(stars);
   }
+  void SetTopTutor(const std::string& descript) override { gui.GetLevelView().SetTopTutor(descript); }
+  void SetTopTutorScreenY(std::optional<float> screenY) override { gui.GetLevelView().SetTopTutorScreenY(screenY); }
+  float GetTopTutorScreenHeight() const override { return gui.GetLevelView().GetTopTutorScreenHeight(); }
+  void SetActiveUIElemrnts(bool value) override { gui.GetLevelView().SetActiveUIElemrnts(value); }
   BoostButtons* GetBoostButtons() const override { return &gui.GetLevelView().GetBoostFactoryUI(); }
   void SetActiveSkipButton(bool value) override { gui.GetLevelView().SetActiveSkipButton(value); }
   void ShowLevelComplete(bool value) override { gui.GetLevelView().SetLevelComplete(value); }

@@ -17,7 +17,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Tweens.h"
-#include "flow/GameEntryPoint.h"
 #include "paint/PaintComponent.h"
 #include "records/ColorModel.h"
 #include "records/LevelSave.h"
@@ -57,8 +56,8 @@ Board& Board::Create(Node& parent, std::shared_ptr<const CellArt> art, AdaptiveB
   return board;
 }
 
-void Board::Initialization(GameEntryPoint* gameEntryPoint, LevelDataPPtr levelDataP, const LevelSave* resume) {
-  _gameEntryPoint = gameEntryPoint;
+void Board::Initialization(BoardFlow* flow, LevelDataPPtr levelDataP, const LevelSave* resume) {
+  _flow = flow;
   if (levelDataP) _currentLevelDataP = std::move(levelDataP);
   if (!_currentLevelDataP) {
     HL_LOG(Warning, "Board: no level to play");
@@ -366,7 +365,7 @@ void Board::InitBoostsAndHint() {
 }
 void Board::HideTutorLine() {
   _tutorLine->Active(false);
-  Tutorial::SetTopTutor("");
+  _views->SetTopTutor("");
 }
 void Board::InitPaint() { _paintComponent->Initialization(_currentLevelDataP, *this); }
 void Board::InitObstacles(const LevelSave* resume) {

@@ -28,7 +28,6 @@ class BoardInputSystem;
 class BoostFactory;
 class CellSpawner;
 class CellSprites;
-class GameEntryPoint;
 class GlassBoard;
 struct LevelSave;
 enum class LoseType : int32_t;
@@ -73,7 +72,7 @@ class Board : public Component {
 
   // Plays `levelDataP`, or replays the level it had when given none; with
   // `resume`, from the state a stored level stood in.
-  void Initialization(GameEntryPoint* gameEntryPoint, LevelDataPPtr levelDataP, const LevelSave* resume = nullptr);
+  void Initialization(BoardFlow* flow, LevelDataPPtr levelDataP, const LevelSave* resume = nullptr);
   // The code of every place as it stands: what PlaceCells builds it again from.
   BoardMap GetCellsMap() const;
   void ClearBoard();
@@ -165,7 +164,6 @@ class Board : public Component {
   const Grid<Vec3>& GetCellsPositonsMap() const { return _cellsPositonsMap; }
   int GetBoardWidth() const { return _boardWidth; }
   int GetBoardHeight() const { return _boardHeight; }
-  GameEntryPoint* GetGameEntryPoint() const { return _gameEntryPoint; }
   PaintComponent& GetPaintComponent() const { return *_paintComponent; }
   // The level screen as the board sees it; nothing shown until it is set.
   void SetViews(BoardViews* views) { _views = views ? views : &kNoViews; }
@@ -261,7 +259,7 @@ class Board : public Component {
   const BoardMap* _boardMap = nullptr;
   std::shared_ptr<BoardMap> _boardMapCopy;
   float _xLeft = 0, _yBot = 0;
-  GameEntryPoint* _gameEntryPoint = nullptr;
+  BoardFlow* _flow = nullptr;
   int _countUnuseCells = 0;
   bool _fireDotConnect = false;
   bool _fireSpread = false;  // this move's fire has spread (or was hit)

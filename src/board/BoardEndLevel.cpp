@@ -9,7 +9,6 @@
 #include "board/PointsCalculator.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "flow/GameEntryPoint.h"
 #include "records/LoseType.h"
 #include "tutorial/TutorLine.h"
 
@@ -145,7 +144,7 @@ void Board::ActiveTutorAnim(bool value) { _tutorLine->Active(value); }
 void Board::LoseGame(LoseType loseType) {
   HL_LOG(Info, "level lost: " << (loseType == LoseType::LimitMoves ? "limit moves" : "no moves"));
   _boardInputSystem->ActiveGameInputSystem(false);
-  if (_gameEntryPoint) _gameEntryPoint->LoseGame(loseType);
+  if (_flow) _flow->LoseGame(loseType);
 }
 
 void Board::PushEndTrail(Vec3 from, Cell& to) {

@@ -9,7 +9,6 @@
 #include "board/PathMatrixCalculator.h"
 #include "engine/Tweens.h"
 #include "engine/WorldClip.h"
-#include "flow/GameEntryPoint.h"
 #include "paint/PaintComponent.h"
 #include "records/LoseType.h"
 
@@ -220,7 +219,7 @@ void Board::RefillEnd(std::function<void()> callBack) {
   RefilBoard = false;
   CheckForMovesAvailable();
   // Handed back: the level is stored as it now stands.
-  if (_boardInputSystem->IsGameInputActive() && _gameEntryPoint) _gameEntryPoint->MoveEnded();
+  if (_boardInputSystem->IsGameInputActive() && _flow) _flow->MoveEnded();
 }
 
 bool Board::LoseOnSpentMoves() {

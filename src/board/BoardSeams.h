@@ -1,15 +1,19 @@
 #pragma once
-// What the board asks of the level screen around it: the goal panels with
-// the water and glass counters, the move counter, the win count's figures and
-// the boost buttons. The screens fill these in (the picture's seam extends
+// What the board asks of the level screen around it (BoardViews): the goal
+// panels with the water and glass counters, the move counter, the win
+// count's figures, the lessons' caption and the boost buttons; and what it
+// tells the level flow (BoardFlow). The screens fill these in (the picture's seam extends
 // BoardViews, so both reach the goal panels by the same route); until they
 // do, the defaults keep a board playable on its own: nothing is shown and the
 // boosts play without buttons.
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "board/BoostsData.h"
 #include "engine/Types.h"
+#include "records/LoseType.h"
 #include "ui/ColorType.h"
 
 namespace hl {
@@ -22,6 +26,8 @@ class BoostButton {
   virtual void ChangeBoostCount(int value) = 0;
   virtual void EnableAciveEffect() = 0;
   virtual void DisableAciveEffect() = 0;
+  // Where the button is on the screen, for a lesson's hand.
+  virtual Rect GetScreenRect() const = 0;
 };
 
 // The row of boost buttons under the board.
@@ -54,7 +60,25 @@ class BoardViews {
   // The win screen's points and stars.
   virtual void SetWinPoints(int /*points*/, int /*stars*/) {}
 
+  // The lessons' caption over the board: its text ("" hides it), its
+  // height on the screen from the top (nullopt: its own place), how tall it
+  // stands; and the level screen's other elements hidden for a lesson.
+  virtual void SetTopTutor(const std::string& /*descript*/) {}
+  virtual void SetTopTutorScreenY(std::optional<float> /*screenY*/) {}
+  virtual float GetTopTutorScreenHeight() const { return 0; }
+  virtual void SetActiveUIElemrnts(bool /*value*/) {}
+
   virtual BoostButtons* GetBoostButtons() const { return nullptr; }
+};
+
+// The level flow as the board tells it how the level goes; the flow passes
+// itself with each level, a board played alone has none.
+class BoardFlow {
+ public:
+  virtual ~BoardFlow() = default;
+  virtual void LoseGame(LoseType loseType) = 0;
+  // The board was handed back after a move: the running level is stored.
+  virtual void MoveEnded() = 0;
 };
 
 }  // namespace hl

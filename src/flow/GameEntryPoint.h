@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/BoardSeams.h"
 #include "engine/Node.h"
 #include "engine/RoutineRunner.h"
 #include "records/HeadLevelDataP.h"
@@ -23,7 +24,7 @@ struct LevelSave;
 // Why a level is loaded again.
 enum class LoadType : int32_t { Lose = 0, Skip = 1, Restart = 2 };
 
-class GameEntryPoint : public Component {
+class GameEntryPoint : public Component, public BoardFlow {
  public:
   static constexpr std::string_view HEADLEVELDATA = "HEADLEVELDATA.dat";
   static constexpr std::string_view UIPROGRESSDATA = "UIPROGRESSDATA.dat";
@@ -70,7 +71,7 @@ class GameEntryPoint : public Component {
   // with resume, from where a stored level stood.
   void StartLevel(LevelDataPPtr levelDataP, const LevelSave* resume = nullptr);
   // The board was handed back after a move: the running level is stored.
-  void MoveEnded();
+  void MoveEnded() override;
   // The shown caption of a resumed level, and how long it stays.
   static constexpr std::string_view kWelcomeBack = "Welcome back";
   static constexpr float kWelcomeBackSeconds = 2.5f;
@@ -80,7 +81,7 @@ class GameEntryPoint : public Component {
   void Back();
   // The pause panel, while a level is in play.
   void Pause();
-  void LoseGame(LoseType loseType);
+  void LoseGame(LoseType loseType) override;
   void ContinueGame();
   void WinGame();
   void SaveGameProgress();

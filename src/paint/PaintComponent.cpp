@@ -17,8 +17,8 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "paint/ScreenComponent.h"
+#include "paint/WinViewAnimator.h"
 #include "records/LevelSave.h"
-#include "ui/WinViewAnimator.h"
 
 namespace hl {
 namespace {

@@ -35,7 +35,7 @@ void LearningHardMoveStep::Enter(Tutorial& owner) {
     Exit();
     return;
   }
-  Tutorial::SetActiveUIElemrnts(!_hideGameUIElements);
+  _board->GetViews().SetActiveUIElemrnts(!_hideGameUIElements);
   TutorLine& line = _board->GetTutorLine();
   line.SetUpPath(GetCurrentPath().GetPathsVector2Int(), _isSquare[0], _board->GetCellsPositonsMap());
   line.Active(true);

@@ -9,7 +9,7 @@
 #include "engine/SpriteRenderer.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorLine.h"
-#include "ui/UiStyle.h"
+#include "ui/Palette.h"
 
 namespace hl {
 namespace {
@@ -85,7 +85,7 @@ void LessonFocus::Show(const std::vector<GridPos>& lesson, std::optional<GridPos
     _ring->SetWorldPosition({at.x, at.y, at.z + kVeilZ});
     _ring->SetLocalScale({s, s, 1});
   }
-  Tutorial::SetTopTutor(caption);
+  _board->GetViews().SetTopTutor(caption);
   GridPos anchor = focus ? *focus : GridPos{};
   if (!focus && !lesson.empty()) {
     // The middle row of the lesson's places.
@@ -94,14 +94,14 @@ void LessonFocus::Show(const std::vector<GridPos>& lesson, std::optional<GridPos
     std::sort(rows.begin(), rows.end());
     anchor = {lesson.front().x, rows[rows.size() / 2]};
   }
-  Tutorial::SetTopTutorScreenY(caption.empty() ? std::nullopt : CaptionScreenY(_lit, anchor));
+  _board->GetViews().SetTopTutorScreenY(caption.empty() ? std::nullopt : CaptionScreenY(_lit, anchor));
 }
 
 void LessonFocus::Hide() {
   _shown = false;
   _lit.clear();
   _focus.reset();
-  Tutorial::SetTopTutor("");
+  _board->GetViews().SetTopTutor("");
   for (Node* shade : _veil)
     if (shade) shade->SetActive(false);
   if (_ring) _ring->SetActive(false);
@@ -118,7 +118,7 @@ std::optional<float> LessonFocus::CaptionScreenY(const std::vector<GridPos>& lit
   auto screenY = [&](int row) { return camera->WorldToScreenPoint(PlaceOf({0, row})).y; };
   const float low = screenY(0), high = screenY(h - 1);
   const float pitch = h > 1 ? (high - low) / float(h - 1) : Pitch();
-  const float card = Tutorial::GetTopTutorScreenHeight();
+  const float card = _board->GetViews().GetTopTutorScreenHeight();
   // The board's own rows, edge to edge: above them lies the picture, below the boost row.
   const float bottom = low - pitch / 2, top = high + pitch / 2;
   std::vector<std::pair<float, float>> taken;

@@ -8,8 +8,6 @@
 #include "tutorial/TutorialBoostStep.h"
 #include "tutorial/TutorialCompleteStep.h"
 #include "tutorial/TutorialNextSpawnStep.h"
-#include "ui/GUIIniter.h"
-#include "ui/LevelView.h"
 
 namespace hl {
 
@@ -43,22 +41,6 @@ void Tutorial::NextStep() {
 
 void Tutorial::Transition() {
   if (_currentTutorialStep) _currentTutorialStep->Transiiton();
-}
-
-void Tutorial::SetTopTutor(const std::string& descript) {
-  if (GUIIniter::Instance) GUIIniter::Instance->GetLevelView().SetTopTutor(descript);
-}
-
-void Tutorial::SetTopTutorScreenY(std::optional<float> screenY) {
-  if (GUIIniter::Instance) GUIIniter::Instance->GetLevelView().SetTopTutorScreenY(screenY);
-}
-
-float Tutorial::GetTopTutorScreenHeight() {
-  return GUIIniter::Instance ? GUIIniter::Instance->GetLevelView().GetTopTutorScreenHeight() : 0;
-}
-
-void Tutorial::SetActiveUIElemrnts(bool value) {
-  if (GUIIniter::Instance) GUIIniter::Instance->GetLevelView().SetActiveUIElemrnts(value);
 }
 
 }  // namespace hl

@@ -23,14 +23,6 @@ class Tutorial {
 
   bool IsSeparateLevel() const { return _separateLevel; }
 
-  // The level screen's upper caption (an empty text hides it) and its play
-  // elements; nothing happens while there is no level screen.
-  static void SetTopTutor(const std::string& descript);
-  // Where the caption stands (screen pixels from the bottom; none: its own place).
-  static void SetTopTutorScreenY(std::optional<float> screenY);
-  static float GetTopTutorScreenHeight();
-  static void SetActiveUIElemrnts(bool value);
-
  private:
   std::vector<std::unique_ptr<TutorialStepBase>> _tutorialSteps;
   bool _separateLevel = false;

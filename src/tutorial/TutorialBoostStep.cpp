@@ -7,16 +7,10 @@
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/Routines.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "flow/CourotineManager.h"
 #include "tutorial/LessonFocus.h"
 #include "tutorial/TutorLine.h"
 #include "tutorial/Tutorial.h"
-#include "ui/BoostBaseUI.h"
-#include "ui/BoostFactoryUI.h"
-#include "ui/GUIIniter.h"
-#include "ui/LevelView.h"
 
 namespace hl {
 
@@ -75,9 +69,8 @@ void TutorialBoostStep::PointHand(bool armed) {
   if (armed) {
     line.SetUpTap(cell, _cell.y <= 1);  // a hand hanging below a low cell would cover the boost row
     line.Active(true);
-  } else if (GUIIniter::Instance && Camera::Main()) {
-    BoostBaseUI* button = GUIIniter::Instance->GetLevelView().GetBoostFactoryUI().GetBoosUI(_boostType);
-    const Rect r = ui::RectTransform::Of(button->GetButton().GetNode()).GetScreenRect();
+  } else if (const BoostButtons* buttons = _board->GetViews().GetBoostButtons(); buttons && Camera::Main()) {
+    const Rect r = buttons->GetBoosUI(_boostType)->GetScreenRect();
     const Camera& camera = *Camera::Main();
     const float depth = cell.z - camera.GetNode().GetWorldPosition().z;
     // Onto the top edge of the button, from above: the hand draws under the screen's buttons.

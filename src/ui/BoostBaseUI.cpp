@@ -7,6 +7,7 @@
 #include "engine/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UiArt.h"
 #include "ui/UiStyle.h"
@@ -84,6 +85,8 @@ void BoostBaseUI::DisableAciveEffect() {
   _glow->GetNode().SetLocalScale({1, 1, 1});
   _glow->GetNode().SetActive(false);
 }
+
+Rect BoostBaseUI::GetScreenRect() const { return ui::RectTransform::Of(_tapOnBoostButton->GetNode()).GetScreenRect(); }
 
 bool BoostBaseUI::IsArmedShown() const { return _glow->GetNode().IsActiveSelf(); }
 

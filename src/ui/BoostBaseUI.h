@@ -37,6 +37,7 @@ class BoostBaseUI : public Component, public BoostButton {
   void ChangeBoostCount(int value) override;
   void EnableAciveEffect() override;
   void DisableAciveEffect() override;
+  Rect GetScreenRect() const override;
   void TapBoost();
 
   BoostType GetBoostType() const { return boostType; }

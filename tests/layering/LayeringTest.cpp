@@ -1,9 +1,10 @@
 // The game's layers, from the ground up: engine, records (level data, saves,
 // the asset format and each subsystem's plain data headers), services,
-// board, paint, tutorial, ui, the level flow, tools, app. A file includes
-// its own layer and those below; an include that runs upward is a fault
-// unless exceptions.txt lists it, and that list only shrinks: an entry the
-// code no longer needs fails the test too, so it is struck when it goes.
+// board, paint, tutorial, ui, the level flow, app, and tools (the authoring
+// program, built on the game). A file includes its own layer and those
+// below; an include that runs upward is a fault unless exceptions.txt lists
+// it, and that list only shrinks: an entry the code no longer needs fails the
+// test too, so it is struck when it goes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,14 +21,15 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::vector<std::string> kOrder = {"engine", "records", "services", "board", "paint",
-                                         "tutorial", "ui", "flow", "tools", "app"};
+                                         "tutorial", "ui", "flow", "app", "tools"};
 
 // Plain data kept beside the subsystem that fills it.
 const std::set<std::string> kDataHeaders = {
     "board/CellStatus.h",   "board/BoostsData.h",    "paint/BlackWhitePictureData.h", "paint/Brushinfo.h",
     "paint/BrushVariable.h", "paint/ColorCurve.h",   "paint/ColorData.h",             "paint/ColorGroup.h",
     "paint/LevelData.h",    "paint/LevelPointData.h", "paint/PaintLevelData.h",       "paint/PositionsData.h",
-    "services/FinishLevelData.h", "tutorial/TutorialData.h", "ui/ColorType.h",        "ui/TaskData.h"};
+    "services/FinishLevelData.h", "tutorial/TutorialData.h", "ui/ColorType.h",        "ui/Palette.h",
+    "ui/TaskData.h"};
 
 // A path under src/ ("board/Board.h") to its layer's index.
 size_t Layer(const std::string& path) {

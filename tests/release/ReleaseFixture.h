@@ -47,8 +47,8 @@ struct WinCountFlow : PictureFlow {
   void SkipEndLevelPoints() override { PointsCalculator::Instance->SkipEndLevel(); }
 };
 
-// The move counter the picture refreshes and the boost buttons are the level
-// screen's; the win count's points and stars go to the win view.
+// The move counter the picture refreshes, the lessons' caption and the boost
+// buttons are the level screen's; the win count's points and stars go to the win view.
 struct MoveCounterViews : PictureViews {
   LevelView* levelView = nullptr;
   WinView* winView = nullptr;
@@ -58,6 +58,10 @@ struct MoveCounterViews : PictureViews {
     winView->SetPoints(points);
     winView->SetStarsCount(stars);
   }
+  void SetTopTutor(const std::string& descript) override { levelView->SetTopTutor(descript); }
+  void SetTopTutorScreenY(std::optional<float> screenY) override { levelView->SetTopTutorScreenY(screenY); }
+  float GetTopTutorScreenHeight() const override { return levelView->GetTopTutorScreenHeight(); }
+  void SetActiveUIElemrnts(bool value) override { levelView->SetActiveUIElemrnts(value); }
   BoostButtons* GetBoostButtons() const override { return &levelView->GetBoostFactoryUI(); }
 };
 

@@ -1,4 +1,4 @@
-#include "ui/WinViewAnimator.h"
+#include "paint/WinViewAnimator.h"
 
 namespace hl {
 
