@@ -333,6 +333,7 @@ std::optional<int> App::Start() {
   AddState("seed", [seed] { return std::to_string(seed); });
   AddState("time", [] { return ShortestText(Time::UnscaledTimeSinceStart()); });
   AddState("input", [this] { return Hex(loop_->GetInputHash()); });
+  AddState("finale", [] { return GameScene::Finale(); });
   // Last: its value holds blanks, so a reader of one word a value still reads
   // every line before it.
   AddState("hud", [] { return GameScene::Hud(); });
