@@ -24,8 +24,8 @@
 #include "app/SceneSettings.h"
 #include "engine/Log.h"
 #include "engine/Png.h"
-#include "flow/AssetIO.h"
 #include "flow/Loader.h"
+#include "records/AssetIO.h"
 
 namespace hl {
 namespace {

@@ -15,7 +15,7 @@
 #include "app/Difficulty.h"
 #include "app/SceneSettings.h"
 #include "engine/Log.h"
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 
 namespace hl {
 namespace {

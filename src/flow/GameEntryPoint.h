@@ -9,10 +9,10 @@
 
 #include "engine/Node.h"
 #include "engine/RoutineRunner.h"
-#include "flow/HeadLevelDataP.h"
-#include "flow/HeadLevelDatas.h"
-#include "flow/LoseType.h"
-#include "flow/UIProgressData.h"
+#include "records/HeadLevelDataP.h"
+#include "records/HeadLevelDatas.h"
+#include "records/LoseType.h"
+#include "records/UIProgressData.h"
 
 namespace hl {
 

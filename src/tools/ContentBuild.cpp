@@ -14,8 +14,8 @@
 
 #include "engine/HexColor.h"
 #include "engine/Random.h"
-#include "flow/AssetIO.h"
-#include "flow/LevelValidator.h"
+#include "records/AssetIO.h"
+#include "records/LevelValidator.h"
 #include "tools/ContentError.h"
 #include "tools/LevelCreator.h"
 #include "tools/PartNode.h"

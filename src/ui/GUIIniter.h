@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "engine/Node.h"
-#include "flow/ColorModel.h"
-#include "flow/LevelDataP.h"
-#include "flow/LoseType.h"
+#include "records/ColorModel.h"
+#include "records/LevelDataP.h"
+#include "records/LoseType.h"
 #include "ui/ColorType.h"
 #include "ui/LoadingView.h"
 #include "ui/LoseView.h"

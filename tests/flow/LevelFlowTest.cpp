@@ -4,9 +4,9 @@
 
 #include "board/BoardInputSystem.h"
 #include "flow/SaveComponent.h"
-#include "ui/PausePanel.h"
 #include "paint/PaintComponent.h"
-#include "flow/UIProgressData.h"
+#include "records/UIProgressData.h"
+#include "ui/PausePanel.h"
 
 using namespace hl;
 using namespace hl::test;

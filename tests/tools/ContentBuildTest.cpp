@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "TinyContent.h"
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 #include "tools/ContentBuild.h"
 
 using namespace hl;
