@@ -22,7 +22,7 @@ const char* Name(LogLevel l) {
 }  // namespace
 
 void Log::SetLevel(LogLevel level) { g_level = level; }
-LogLevel Log::GetLevel() { return g_sink ? LogLevel::Debug : g_level; }
+LogLevel Log::GetLevel() { return g_sink ? LogLevel::Debug : g_level.load(); }
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
   for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Off}) {
