@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
-#include "flow/AssetIO.h"
 #include "flow/GameEntryPoint.h"
+#include "records/AssetIO.h"
 #include "ui/GUIIniter.h"
 #include "ui/TaskView.h"
 

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "flow/HeadLevelDatas.h"
-#include "flow/Save.h"
+#include "records/HeadLevelDatas.h"
+#include "records/Save.h"
 #include "services/FinishLevelData.h"
 
 namespace {

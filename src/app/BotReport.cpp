@@ -148,6 +148,7 @@ bool BotReport::Write(const std::filesystem::path& path, std::string& error) con
   out["won"] = won;
   out["lost"] = lost;
   out["contentFinished"] = contentFinished_;
+  out["finale"] = finaleSeen_;
   out["frames"] = frames;
   out["seconds"] = seconds;
   out["wallSeconds"] = wall;
@@ -175,7 +176,7 @@ std::string BotReport::Summary() const {
   char line[256];
   std::snprintf(line, sizeof line, "autoplay: %d levels played, %d won, %d lost%s; %.1f s of play in %.2f s (%.0fx real time)%s",
                 won + lost, won, lost, other ? (", " + std::to_string(other) + " other").c_str() : "", seconds, wall,
-                wall > 0 ? seconds / wall : 0.0, contentFinished_ ? "; the content is finished" : "");
+                wall > 0 ? seconds / wall : 0.0, contentFinished_ ? finaleSeen_ ? "; the content is finished, the finale shown" : "; the content is finished" : "");
   return line;
 }
 

@@ -40,6 +40,9 @@ class BotReport {
   void Finish();
   // The run reached the end of the content.
   void SetContentFinished() { contentFinished_ = true; }
+  // The run was shown the finale after the last picture.
+  void SetFinaleSeen() { finaleSeen_ = true; }
+  bool IsFinaleSeen() const { return finaleSeen_; }
 
   const std::vector<Level>& GetLevels() const { return levels_; }
   // The level in play, or nullptr.
@@ -62,6 +65,7 @@ class BotReport {
   Level current_;
   bool open_ = false;
   bool contentFinished_ = false;
+  bool finaleSeen_ = false;
   uint64_t startFrame_ = 0;
   double startTime_ = 0;
   double startWall_ = 0;

@@ -9,29 +9,29 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "flow/AssetIO.h"
+#include "engine/ui/Text.h"
 #include "flow/CourotineManager.h"
 #include "flow/GameEntryPoint.h"
 #include "flow/Loader.h"
 #include "flow/SaveComponent.h"
 #include "paint/PaintComponent.h"
 #include "paint/ScreenComponent.h"
+#include "records/AssetIO.h"
 #include "services/AdManager.h"
 #include "services/AdNetworkIniter.h"
 #include "services/AttributionIniter.h"
 #include "services/EventManager.h"
 #include "services/SocialSdkManager.h"
-#include "engine/ui/Text.h"
 #include "ui/CheatView.h"
 #include "ui/ColorInfoComponent.h"
 #include "ui/ColorInfoPanel.h"
+#include "ui/FinaleView.h"
 #include "ui/GUIIniter.h"
 #include "ui/GalleryView.h"
-#include "ui/map/LoadGroupController.h"
 #include "ui/LevelView.h"
 #include "ui/LoseView.h"
-#include "ui/PlacementComponent.h"
 #include "ui/PausePanel.h"
+#include "ui/PlacementComponent.h"
 #include "ui/PlayerSettings.h"
 #include "ui/SettingSwitch.h"
 #include "ui/SettingsView.h"
@@ -40,6 +40,7 @@
 #include "ui/UiArt.h"
 #include "ui/UiStyle.h"
 #include "ui/WinView.h"
+#include "ui/map/LoadGroupController.h"
 
 namespace hl {
 namespace {
@@ -118,6 +119,9 @@ GalleryView& BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler
   GalleryView& gallery = GalleryView::Create(canvas, map, *pictures);
   gui.SetGalleryView(&gallery, [&gallery] { gallery.GetLoadGroupController().Init(); });
   gui.SetCheatView(&CheatView::Create(canvas, *map));
+  FinaleView& finale = FinaleView::Create(canvas);
+  finale.OnGalleryClick = [&gui] { gui.OpenGalleryView(); };
+  gui.SetFinaleView(&finale);
   scaler.CreateCheatPanelButton(canvas);
   scaler.SetCheatViewOpener(CheatView::OpenFromGallery);
   return gallery;
@@ -195,7 +199,15 @@ std::string GameScene::CurrentView() {
   if (view == &gui->GetLevelView()) return "level";
   if (view == &gui->GetWinView()) return "win";
   if (view == &gui->GetLoseView()) return "lose";
+  if (view && view == gui->GetFinaleView()) return "finale";
   return "none";
+}
+
+std::string GameScene::Finale() {
+  const GUIIniter* gui = GUIIniter::Instance;
+  const FinaleView* finale = gui ? gui->GetFinaleView() : nullptr;
+  if (!finale || !finale->IsOpen()) return "-";
+  return "pictures=" + std::to_string(finale->GetPictureCount()) + " shown=" + std::to_string(finale->GetShownCount());
 }
 
 std::string GameScene::Hud() {

@@ -15,10 +15,10 @@
 #include "board/Grid.h"
 #include "board/PathMatrix.h"
 #include "board/WaterBoarder.h"
-#include "engine/RoutineRunner.h"
 #include "engine/Node.h"
-#include "flow/LevelDataP.h"
+#include "engine/RoutineRunner.h"
 #include "paint/PaintComponent.h"
+#include "records/LevelDataP.h"
 
 namespace hl {
 

@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "flow/GameEntryPoint.h"
-#include "flow/LoseType.h"
+#include "records/LoseType.h"
 #include "tutorial/TutorLine.h"
 
 namespace hl {

@@ -7,11 +7,11 @@
 #include "board/BoardUnionComponent.h"
 #include "board/CellSpawner.h"
 #include "board/PathMatrixCalculator.h"
-#include "paint/PaintComponent.h"
 #include "engine/Tweens.h"
 #include "engine/WorldClip.h"
 #include "flow/GameEntryPoint.h"
-#include "flow/LoseType.h"
+#include "paint/PaintComponent.h"
+#include "records/LoseType.h"
 
 namespace hl {
 

@@ -7,7 +7,7 @@
 #include "board/Boosts.h"
 #include "board/Cell.h"
 #include "engine/Log.h"
-#include "flow/Save.h"
+#include "records/Save.h"
 #include "ui/BoostFactoryUI.h"
 #include "ui/GUIIniter.h"
 #include "ui/LevelView.h"

@@ -8,8 +8,8 @@
 #include "engine/Sequence.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
-#include "flow/LevelSave.h"
 #include "paint/PaintComponent.h"
+#include "records/LevelSave.h"
 #include "ui/GUIIniter.h"
 #include "ui/LevelView.h"
 

@@ -9,7 +9,7 @@
 #include "board/Grid.h"
 #include "engine/Node.h"
 #include "engine/Types.h"
-#include "flow/ColorModel.h"
+#include "records/ColorModel.h"
 
 namespace hl {
 

@@ -6,8 +6,8 @@
 
 #include "board/Grid.h"
 #include "board/PathMatrix.h"
-#include "flow/BoardMap.h"
-#include "flow/NewTeleport.h"
+#include "records/BoardMap.h"
+#include "records/NewTeleport.h"
 
 namespace hl {
 

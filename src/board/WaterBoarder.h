@@ -13,7 +13,7 @@
 #include "engine/Routine.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Types.h"
-#include "flow/ColorModel.h"
+#include "records/ColorModel.h"
 
 namespace hl {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "engine/Node.h"
-#include "flow/AssetService.h"
 #include "flow/LocalHeadLevelDataLoader.h"
 #include "flow/LocalLevelDataLoader.h"
+#include "records/AssetService.h"
 
 namespace hl {
 

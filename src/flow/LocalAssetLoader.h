@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "flow/AssetService.h"
-#include "flow/HeadLevelDataP.h"
+#include "records/AssetService.h"
+#include "records/HeadLevelDataP.h"
 
 namespace hl {
 

@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Store.h"
-#include "flow/Save.h"
+#include "records/Save.h"
 
 namespace hl {
 namespace {

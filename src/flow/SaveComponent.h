@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "flow/CountGame.h"
+#include "records/CountGame.h"
 
 namespace hl {
 

@@ -16,8 +16,8 @@
 #include "engine/Shapes.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
-#include "flow/LevelSave.h"
 #include "paint/ScreenComponent.h"
+#include "records/LevelSave.h"
 #include "ui/WinViewAnimator.h"
 
 namespace hl {

@@ -20,11 +20,11 @@
 #include "engine/PaintCanvas.h"
 #include "engine/RoutineRunner.h"
 #include "engine/SpriteRenderer.h"
-#include "flow/LevelDataP.h"
 #include "paint/BrushVariable.h"
 #include "paint/ColorCurve.h"
 #include "paint/PaintLevelData.h"
 #include "paint/PictureSeams.h"
+#include "records/LevelDataP.h"
 
 namespace hl {
 

@@ -10,7 +10,7 @@
 
 #include "engine/Texture.h"
 #include "engine/Types.h"
-#include "flow/HeadLevelDataP.h"
+#include "records/HeadLevelDataP.h"
 #include "ui/ColorType.h"
 
 namespace hl {

@@ -4,8 +4,8 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "flow/LevelSave.h"
-#include "flow/Save.h"
+#include "records/LevelSave.h"
+#include "records/Save.h"
 #include "services/EventManager.h"
 #include "services/FinishLevelParametrs.h"
 

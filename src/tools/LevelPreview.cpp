@@ -11,7 +11,7 @@
 #include "app/BotVerify.h"
 #include "engine/Png.h"
 #include "engine/Raster.h"
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 #include "tools/ContentBuild.h"
 
 namespace hl {

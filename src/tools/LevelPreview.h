@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Texture.h"
-#include "flow/HeadLevelDataP.h"
+#include "records/HeadLevelDataP.h"
 
 namespace hl {
 

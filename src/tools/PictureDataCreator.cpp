@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 
 namespace hl {
 

@@ -8,7 +8,7 @@
 
 #include "engine/OutlinePolygon.h"
 #include "engine/Types.h"
-#include "flow/LevelDataP.h"
+#include "records/LevelDataP.h"
 
 namespace hl {
 

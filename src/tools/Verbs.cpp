@@ -19,7 +19,7 @@
 #include "engine/Random.h"
 #include "engine/Shapes.h"
 #include "engine/SpriteRenderer.h"
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 #include "tools/BenchWindow.h"
 #include "tools/ContentBuild.h"
 #include "tools/LevelCreator.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "flow/PathsData.h"
+#include "records/PathsData.h"
 #include "tutorial/TutorialData.h"
 #include "tutorial/TutorialStepBase.h"
 

@@ -8,7 +8,7 @@
 
 #include "board/BoostsData.h"
 #include "engine/Types.h"
-#include "flow/PathsData.h"
+#include "records/PathsData.h"
 
 namespace hl {
 

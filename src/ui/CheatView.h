@@ -5,7 +5,7 @@
 // level that cannot load.
 #include <string>
 
-#include "flow/HeadLevelNumerationDataP.h"
+#include "records/HeadLevelNumerationDataP.h"
 #include "ui/BaseView.h"
 
 namespace hl {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/Sequence.h"
-#include "flow/HeadLevelNumerationDataP.h"
 #include "paint/BlackWhitePictureData.h"
+#include "records/HeadLevelNumerationDataP.h"
 #include "ui/BaseView.h"
 
 namespace hl {

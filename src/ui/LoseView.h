@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "records/LoseType.h"
 #include "ui/BaseView.h"
-#include "flow/LoseType.h"
 
 namespace hl {
 

@@ -13,7 +13,7 @@
 #include "BoardFixture.h"
 #include "LevelScreenPixels.h"
 #include "engine/Png.h"
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 
 using namespace hl;
 using namespace hl::test;

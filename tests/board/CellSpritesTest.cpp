@@ -4,7 +4,7 @@
 #include "app/GameScene.h"
 #include "board/CellArt.h"
 #include "board/CellSprites.h"
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 
 using namespace hl;
 

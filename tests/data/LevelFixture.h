@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "flow/AssetIO.h"
-#include "flow/HeadLevelDataP.h"
+#include "records/AssetIO.h"
+#include "records/HeadLevelDataP.h"
 
 namespace hl::test {
 

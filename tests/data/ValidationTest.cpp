@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LevelFixture.h"
-#include "flow/LevelValidator.h"
+#include "records/LevelValidator.h"
 
 using namespace hl;
 using namespace hl::test;

@@ -29,7 +29,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
-#include "flow/Save.h"
+#include "records/Save.h"
 #include "services/EventManager.h"
 #include "services/FinishLevelData.h"
 #include "services/GameEvents.h"

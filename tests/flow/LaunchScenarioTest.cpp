@@ -19,10 +19,10 @@
 
 #include "app/App.h"
 #include "board/Board.h"
-#include "flow/CountGame.h"
 #include "flow/GameEntryPoint.h"
-#include "flow/LevelSave.h"
-#include "flow/Save.h"
+#include "records/CountGame.h"
+#include "records/LevelSave.h"
+#include "records/Save.h"
 #include "services/EventManager.h"
 #include "services/GameEvents.h"
 

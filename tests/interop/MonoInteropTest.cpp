@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 #include "board/BoostsData.h"
-#include "flow/CountGame.h"
-#include "flow/HeadLevelDatas.h"
-#include "flow/LevelSave.h"
-#include "flow/Save.h"
-#include "flow/UIProgressData.h"
+#include "records/CountGame.h"
+#include "records/HeadLevelDatas.h"
+#include "records/LevelSave.h"
+#include "records/Save.h"
+#include "records/UIProgressData.h"
 #include "save/TempFolder.h"
 #include "services/FinishLevelData.h"
 

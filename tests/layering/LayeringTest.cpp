@@ -22,9 +22,6 @@ namespace {
 const std::vector<std::string> kOrder = {"engine", "records", "services", "board", "paint",
                                          "tutorial", "ui", "flow", "tools", "app"};
 
-// The level flow proper; the rest of flow/ is records.
-const std::set<std::string> kFlow = {"GameEntryPoint", "CourotineManager", "Loader", "LocalAssetLoader",
-                                     "LocalHeadLevelDataLoader", "LocalLevelDataLoader", "SaveComponent"};
 // Plain data kept beside the subsystem that fills it.
 const std::set<std::string> kDataHeaders = {
     "board/CellStatus.h",   "board/BoostsData.h",    "paint/BlackWhitePictureData.h", "paint/Brushinfo.h",
@@ -34,10 +31,7 @@ const std::set<std::string> kDataHeaders = {
 
 // A path under src/ ("board/Board.h") to its layer's index.
 size_t Layer(const std::string& path) {
-  const std::string top = path.substr(0, path.find('/'));
-  std::string layer = top;
-  if (top == "flow") layer = kFlow.count(fs::path(path).stem().string()) ? "flow" : "records";
-  if (kDataHeaders.count(path)) layer = "records";
+  const std::string layer = kDataHeaders.count(path) ? "records" : path.substr(0, path.find('/'));
   return size_t(std::find(kOrder.begin(), kOrder.end(), layer) - kOrder.begin());
 }
 

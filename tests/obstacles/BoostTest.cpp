@@ -4,8 +4,8 @@
 #include "board/BoostBase.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
-#include "flow/Save.h"
 #include "paint/PaintComponent.h"
+#include "records/Save.h"
 
 using namespace hl;
 using namespace hl::test;

@@ -5,7 +5,7 @@
 #include "../tools/TinyContent.h"
 #include "ObstacleFixture.h"
 #include "engine/HexColor.h"
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 #include "tools/ContentBuild.h"
 
 using namespace hl;

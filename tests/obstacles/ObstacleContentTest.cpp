@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "../tools/TinyContent.h"
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 #include "tools/ContentBuild.h"
 
 using namespace hl;

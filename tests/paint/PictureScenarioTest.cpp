@@ -16,8 +16,8 @@
 #include "engine/RenderSystem.h"
 #include "engine/ScreenCapture.h"
 #include "engine/Store.h"
-#include "flow/AssetIO.h"
 #include "paint/ScreenComponent.h"
+#include "records/AssetIO.h"
 #include "save/TempFolder.h"
 
 using namespace hl;

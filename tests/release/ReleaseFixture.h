@@ -12,8 +12,8 @@
 #include "board/PointsCalculator.h"
 #include "engine/Log.h"
 #include "engine/PaintCanvas.h"
-#include "flow/LoseType.h"
 #include "paint/PaintComponent.h"
+#include "records/LoseType.h"
 #include "ui/LevelView.h"
 #include "ui/WinView.h"
 

@@ -2,9 +2,9 @@
 
 #include "board/BoostsData.h"
 #include "engine/Nrbf.h"
-#include "flow/CountGame.h"
-#include "flow/HeadLevelDatas.h"
-#include "flow/UIProgressData.h"
+#include "records/CountGame.h"
+#include "records/HeadLevelDatas.h"
+#include "records/UIProgressData.h"
 #include "services/FinishLevelData.h"
 
 using namespace hl;

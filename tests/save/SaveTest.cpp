@@ -2,10 +2,10 @@
 
 #include "board/BoostsData.h"
 #include "engine/Log.h"
-#include "flow/HeadLevelDatas.h"
-#include "flow/Save.h"
 #include "flow/SaveComponent.h"
-#include "flow/UIProgressData.h"
+#include "records/HeadLevelDatas.h"
+#include "records/Save.h"
+#include "records/UIProgressData.h"
 #include "save/TempFolder.h"
 #include "services/FinishLevelData.h"
 

@@ -4,7 +4,7 @@
 
 #include "ServicesFixture.h"
 #include "engine/Routines.h"
-#include "flow/Save.h"
+#include "records/Save.h"
 #include "services/EventManager.h"
 
 using namespace hl;

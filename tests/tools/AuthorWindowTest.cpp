@@ -9,7 +9,7 @@
 
 #include "TinyContent.h"
 #include "engine/Png.h"
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 #include "tools/ContentBuild.h"
 
 using namespace hl;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 #include "tools/PictureDataCreator.h"
 
 using namespace hl;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../save/TempFolder.h"
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 #include "tools/ContentBuild.h"
 
 using namespace hl;

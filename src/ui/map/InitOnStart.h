@@ -12,9 +12,9 @@
 #include "engine/Routine.h"
 #include "engine/RoutineRunner.h"
 #include "engine/ui/RecyclingScrollList.h"
-#include "flow/HeadLevelNumerationDataP.h"
-#include "flow/UIProgressData.h"
 #include "paint/BlackWhitePictureData.h"
+#include "records/HeadLevelNumerationDataP.h"
+#include "records/UIProgressData.h"
 #include "ui/map/ProgressLinesData.h"
 
 namespace hl {

@@ -9,7 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Routine.h"
 #include "engine/RoutineRunner.h"
-#include "flow/UIProgressData.h"
+#include "records/UIProgressData.h"
 
 namespace hl {
 

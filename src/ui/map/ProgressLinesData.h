@@ -2,8 +2,8 @@
 // The progress line of every group of the map, in group order.
 #include <vector>
 
-#include "flow/HeadLevelNumerationDataP.h"
 #include "paint/BlackWhitePictureData.h"
+#include "records/HeadLevelNumerationDataP.h"
 #include "ui/map/ProgressLineData.h"
 
 namespace hl {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Texture.h"
-#include "flow/HeadLevelNumerationDataP.h"
-#include "flow/UIProgressData.h"
+#include "records/HeadLevelNumerationDataP.h"
+#include "records/UIProgressData.h"
 #include "ui/map/ProgressLineData.h"
 
 namespace hl {

@@ -1,8 +1,8 @@
-#include "flow/AssetService.h"
+#include "records/AssetService.h"
 
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 
 namespace hl {
 

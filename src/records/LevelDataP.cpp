@@ -1,4 +1,4 @@
-#include "flow/LevelDataP.h"
+#include "records/LevelDataP.h"
 
 namespace hl {
 

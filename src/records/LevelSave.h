@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Types.h"
-#include "flow/BoardMap.h"
+#include "records/BoardMap.h"
 
 namespace hl {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/SimpleLevelData.h"
+#include "records/SimpleLevelData.h"
 
 namespace hl {
 

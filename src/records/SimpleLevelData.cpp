@@ -1,4 +1,4 @@
-#include "flow/SimpleLevelData.h"
+#include "records/SimpleLevelData.h"
 
 #include "engine/Log.h"
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/Texture.h"
-#include "flow/BoardMap.h"
-#include "flow/BossCellsData.h"
-#include "flow/ColorModel.h"
-#include "flow/GlassBoardData.h"
-#include "flow/NewTeleport.h"
-#include "flow/WaterBoardData.h"
+#include "records/BoardMap.h"
+#include "records/BossCellsData.h"
+#include "records/ColorModel.h"
+#include "records/GlassBoardData.h"
+#include "records/NewTeleport.h"
+#include "records/WaterBoardData.h"
 #include "tutorial/TutorialData.h"
 
 namespace hl {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Texture.h"
-#include "flow/LevelDataP.h"
+#include "records/LevelDataP.h"
 
 namespace hl {
 

@@ -1,4 +1,4 @@
-#include "flow/HeadLevelDatas.h"
+#include "records/HeadLevelDatas.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "flow/AssetIO.h"
+#include "records/AssetIO.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,7 @@
 
 #include "engine/Png.h"
 #include "engine/Store.h"
-#include "flow/LevelValidator.h"
+#include "records/LevelValidator.h"
 
 namespace hl {
 namespace {

@@ -32,20 +32,15 @@
 // Every failure throws AssetError with a message that names the file and, for
 // a level, the level and the field.
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
-#include "flow/HeadLevelDataP.h"
-#include "flow/HeadLevelNumerationDataP.h"
 #include "paint/BlackWhitePictureData.h"
 #include "paint/LevelData.h"
+#include "records/AssetError.h"
+#include "records/HeadLevelDataP.h"
+#include "records/HeadLevelNumerationDataP.h"
 
 namespace hl {
-
-class AssetError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class AssetIO {
  public:

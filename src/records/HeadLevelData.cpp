@@ -1,4 +1,4 @@
-#include "flow/HeadLevelData.h"
+#include "records/HeadLevelData.h"
 
 namespace hl {
 

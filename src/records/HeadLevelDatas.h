@@ -4,7 +4,7 @@
 #include <deque>
 #include <string_view>
 
-#include "flow/HeadLevelData.h"
+#include "records/HeadLevelData.h"
 
 namespace hl {
 

@@ -1,4 +1,4 @@
-#include "flow/ColorModel.h"
+#include "records/ColorModel.h"
 
 namespace hl {
 

@@ -1,9 +1,7 @@
-#include "flow/LevelValidator.h"
+#include "records/LevelValidator.h"
 
 #include <algorithm>
 #include <functional>
-
-#include "flow/AssetIO.h"
 
 namespace hl {
 namespace {

@@ -3,7 +3,8 @@
 // assets are written and again when they are read.
 #include <string>
 
-#include "flow/HeadLevelDataP.h"
+#include "records/AssetError.h"
+#include "records/HeadLevelDataP.h"
 
 namespace hl {
 
