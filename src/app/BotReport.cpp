@@ -13,6 +13,7 @@
 #include "flow/GameEntryPoint.h"
 #include "paint/PaintComponent.h"
 #include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
 #include "ui/LoseView.h"
 #include "ui/WinView.h"
 
@@ -76,6 +77,7 @@ void BotReport::Observe() {
     current_.continued = bool(lossBoard_);
     lossBoard_ = {};
   }
+  if (open_ && onBoard && gui->GetLevelView().GetSkipButton().GetNode().IsActiveSelf()) current_.skipOffered = true;
 }
 
 void BotReport::Open(int level, int step, int moves) {
@@ -132,6 +134,7 @@ bool BotReport::Write(const std::filesystem::path& path, std::string& error) con
     j["result"] = l.result;
     if (!l.reason.empty()) j["reason"] = l.reason;
     if (l.continued) j["continued"] = true;
+    if (l.skipOffered) j["skipOffered"] = true;
     j["moves"] = l.moves;
     j["movesGiven"] = l.movesGiven;
     j["points"] = l.points;

@@ -20,6 +20,7 @@ class BotReport {
     std::string result;  // "won", "lost", "restarted", "left", "stuck", "unfinished"
     std::string reason;  // lost: "LimitMoves" or "NoMoves"; stuck: what never happened
     bool continued = false;  // it went on from the lose view with more moves
+    bool skipOffered = false;  // the level screen offered to skip it
     int moves = 0;       // moves used
     int movesGiven = 0;  // moves used plus moves left
     int points = 0;
