@@ -37,8 +37,19 @@ async function state(page) {
   return Object.fromEntries(text.split('\n').filter(Boolean).map((l) => [l.slice(0, l.indexOf(' ')), l.slice(l.indexOf(' ') + 1)]));
 }
 
-// Waits until the game's state passes the check (run in the page, on each animation frame).
+// Waits until the game's state passes the check (run in the page, on each
+// animation frame). Two minutes without it fail with the state it was in.
 async function until(page, check, arg) {
+  try {
+    await waitState(page, check, arg);
+  } catch (e) {
+    const s = await state(page).catch(() => ({}));
+    const next = await page.evaluate(() => UTF8ToString(Module._hueloop_next_chain())).catch(() => '?');
+    throw new Error(`never ${check} (${JSON.stringify(arg)}): ${JSON.stringify(s)} next "${next}"\n${e.message}`);
+  }
+}
+
+async function waitState(page, check, arg) {
   await page.waitForFunction(
     ({ check, arg }) => {
       if (!window.Module || !Module.calledRun) return false;
@@ -46,7 +57,7 @@ async function until(page, check, arg) {
       const s = Object.fromEntries(text.split('\n').filter(Boolean).map((l) => [l.slice(0, l.indexOf(' ')), l.slice(l.indexOf(' ') + 1)]));
       return new Function('s', 'arg', 'Module', `return (${check})`)(s, arg, Module) || false;
     },
-    { check, arg }, { timeout: 0, polling: 'raf' });
+    { check, arg }, { timeout: 120_000, polling: 'raf' });
 }
 
 // Lets the game draw this many frames.
@@ -67,11 +78,11 @@ async function view(page) {
   });
 }
 
-// The chain the lesson asks for, in CSS pixels.
-async function lessonChain(page) {
-  await until(page, 'UTF8ToString(Module._hueloop_lesson_chain()) !== ""');
+// The chain to draw, in CSS pixels.
+async function nextChain(page) {
+  await until(page, 'UTF8ToString(Module._hueloop_next_chain()) !== ""');
   const v = await view(page);
-  const raw = await page.evaluate(() => UTF8ToString(Module._hueloop_lesson_chain()));
+  const raw = await page.evaluate(() => UTF8ToString(Module._hueloop_next_chain()));
   return raw.split(' ').map((p) => {
     const [x, y] = p.split(',').map(Number);
     return [v.x + x / v.scale, v.y + v.h - y / v.scale];
@@ -170,18 +181,15 @@ for (const [mode, dpr] of [['mouse', 1], ['touch', 3]]) {
     const v = await view(page);
     assert.deepEqual([v.pixelsW, v.pixelsH], [540 * dpr, 960 * dpr]);
 
-    // The lesson's board: the picture's targets of all, while it lasts.
-    const lesson = (await state(page)).picture.split('/')[1];
+    // The lesson's chains, then the level's own board to its win, each chain
+    // the one the game's bot would draw.
     let first = true, last = '';
     for (let chains = 0; ; ++chains) {
-      assert.ok(chains < 12, 'the lesson ends');
-      // A new chain to play, or the lesson is over and the level's own board is in.
-      await until(page, 's.view !== "level" || s.picture.split("/")[1] !== arg.lesson || ' +
-                        '!["", arg.last].includes(UTF8ToString(Module._hueloop_lesson_chain()))', { lesson, last });
-      const now = await state(page);
-      if (now.view !== 'level' || now.picture.split('/')[1] !== lesson) break;
-      last = await page.evaluate(() => UTF8ToString(Module._hueloop_lesson_chain()));
-      const chain = await lessonChain(page);
+      assert.ok(chains < 40, 'the level ends');
+      await until(page, 's.view !== "level" || !["", arg].includes(UTF8ToString(Module._hueloop_next_chain()))', last);
+      if ((await state(page)).view !== 'level') break;
+      last = await page.evaluate(() => UTF8ToString(Module._hueloop_next_chain()));
+      const chain = await nextChain(page);
       const before = first ? await screenshot(page, `${mode}-0-before`) : null;
       const points = road(chain);
       await input.down(points[0]);
@@ -199,10 +207,10 @@ for (const [mode, dpr] of [['mouse', 1], ['touch', 3]]) {
           assert.ok(now > 0.6 && now - was > 0.25, `between dots ${i - 1} and ${i}: ${now.toFixed(2)} of the band in the chain's colour, ${was.toFixed(2)} before`);
         }
       }
-      // The released dots fly up and paint the picture.
+      // The released dots fly up and paint the picture (one place: a tap).
       const picture = (await state(page)).picture;
       await input.up();
-      await until(page, 's.picture !== arg', picture);
+      if (chain.length > 1) await until(page, 's.picture !== arg || s.view !== "level"', picture);
       if (first) {
         await frames(page, 120);
         const painted = await screenshot(page, `${mode}-2-painted`);
@@ -211,20 +219,19 @@ for (const [mode, dpr] of [['mouse', 1], ['touch', 3]]) {
         first = false;
       }
     }
+    await until(page, 's.view === "win"');
     await stored(page);
     const done = await state(page);
-    await screenshot(page, `${mode}-3-done`);
-    assert.equal(done.lesson, '-');
+    await screenshot(page, `${mode}-3-won`);
+    assert.notEqual(done.progress, '0/0/0', 'the win moved the progress on');
 
-    // Reloaded, the game goes on past the lesson: the level's own board.
+    // Reloaded, the game goes on from the next level, not the first one.
     await page.reload();
-    await until(page, 's.view === "level" && s.picture.split("/")[1] !== "0"');
-    await frames(page, 60);
+    await until(page, 'Number(s.frames) > 30');
     const again = await state(page);
     await screenshot(page, `${mode}-4-reloaded`);
-    for (const line of ['progress', 'level', 'lesson']) assert.equal(again[line], done[line], line);
-    assert.equal(again.picture.split('/')[1], done.picture.split('/')[1], 'the picture of the level, not the lesson\'s');
-    assert.equal(await page.evaluate(() => UTF8ToString(Module._hueloop_lesson_chain())), '');
+    assert.equal(again.progress, done.progress);
+    assert.equal(again.saves, done.saves);
     assert.deepEqual(errors, []);
     await ctx.close();
   });
@@ -252,7 +259,7 @@ test('a damaged store in the browser starts the game afresh, and saves again', {
   }));
 
   await page.goto(url);
-  await until(page, 's.view === "level" && UTF8ToString(Module._hueloop_lesson_chain()) !== ""');
+  await until(page, 's.view === "level" && UTF8ToString(Module._hueloop_next_chain()) !== ""');
   assert.equal((await state(page)).progress, '0/0/0');
   assert.ok(warnings.some((w) => /cannot be read.*starting afresh/.test(w)), warnings.join('\n'));
   await until(page, 'Number(s.saves.split("/")[0]) > 0');
@@ -262,7 +269,7 @@ test('a damaged store in the browser starts the game afresh, and saves again', {
   warnings.length = 0;
   await page.reload();
   await until(page, 'Number(s.frames) > 1');
-  assert.ok(!warnings.some((w) => /cannot be read/.test(w)), warnings.join('\n'));
+  assert.ok(!warnings.some((w) => /cannot be read|is damaged/.test(w)), warnings.join('\n'));
   assert.equal((await state(page)).saves.split('/')[0], saves.split('/')[0]);
   assert.deepEqual(errors, []);
   await ctx.close();
