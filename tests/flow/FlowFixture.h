@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -106,7 +107,8 @@ class FlowTest : public ::testing::Test {
     return Save<HeadLevelDatas>::LoadGame(HeadLevelDatas{}, GameEntryPoint::HEADLEVELDATA);
   }
 
-  void Launch() {
+  // beforeStart runs on the built scene before the game starts.
+  void Launch(const std::function<void()>& beforeStart = {}) {
     Time::Reset();
     Input::Reset();
     Engine::Reset();
@@ -114,6 +116,7 @@ class FlowTest : public ::testing::Test {
     log_.clear();
     scene_ = std::make_unique<Scene>();
     flow_ = &GameScene::Build(scene_->Root(), dir_ / "assets", true);
+    if (beforeStart) beforeStart();
     flow_->Start();
     Settle();
   }
