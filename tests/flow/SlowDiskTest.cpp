@@ -9,30 +9,13 @@
 #include <typeindex>
 
 #include "FlowFixture.h"
+#include "Latch.h"
 #include "flow/Loader.h"
 #include "records/AssetIO.h"
 #include "ui/GalleryView.h"
 
 namespace hl::test {
 namespace {
-
-class Latch {
- public:
-  void Open() {
-    std::lock_guard guard(lock_);
-    open_ = true;
-    changed_.notify_all();
-  }
-  void Wait() {
-    std::unique_lock guard(lock_);
-    changed_.wait(guard, [this] { return open_; });
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable changed_;
-  bool open_ = false;
-};
 
 class SlowDiskTest : public FlowTest {
  protected:
