@@ -4,10 +4,13 @@
 // run and starts the next one on the same files.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -48,7 +51,7 @@ struct Step {
   bool tutorial = false;
 };
 
-class FlowTest : public ::testing::Test {
+class FlowTest : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -106,14 +109,13 @@ class FlowTest : public ::testing::Test {
     return Save<HeadLevelDatas>::LoadGame(HeadLevelDatas{}, GameEntryPoint::HEADLEVELDATA);
   }
 
-  void Launch() {
-    Time::Reset();
-    Input::Reset();
-    Engine::Reset();
-    Screen::SetSize(1080, 1920);
+  // beforeStart runs on the built scene before the game starts.
+  void Launch(const std::function<void()>& beforeStart = {}) {
+    ResetEngineState();  // a new process
     log_.clear();
     scene_ = std::make_unique<Scene>();
     flow_ = &GameScene::Build(scene_->Root(), dir_ / "assets", true);
+    if (beforeStart) beforeStart();
     flow_->Start();
     Settle();
   }

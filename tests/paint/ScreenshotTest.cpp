@@ -1,6 +1,8 @@
 // Level screenshots: what a shot stores, and what the next start finds.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include "engine/Camera.h"
 #include "engine/Png.h"
 #include "engine/Prefs.h"
@@ -19,12 +21,9 @@ using namespace hl::test;
 
 namespace {
 
-class Screenshots : public ::testing::Test {
+class Screenshots : public hl::test::EngineTest {
  protected:
   void SetUp() override {
-    Time::Reset();
-    ScreenCapture::Reset();
-    Screen::SetSize(1080, 1920);
     Store::SetAppRoot(folder.Path());
     Node& cam = scene.Root().CreateChild("Camera");
     cam.SetLocalPosition({0, 0, -10});
@@ -32,7 +31,7 @@ class Screenshots : public ::testing::Test {
     leftBot = &scene.Root().CreateChild("LeftBot");
     rightTop = &scene.Root().CreateChild("RightTop");
   }
-  void TearDown() override { ScreenCapture::Reset(); }
+  void TearDown() override { ResetEngineState(); }  // while the scene still stands
 
   // Markers at screen pixels (origin bottom-left), a little inside each pixel.
   void Mark(Vec2 lb, Vec2 rt) {
@@ -86,6 +85,28 @@ TEST_F(Screenshots, AShotIsStoredAtHalfSizeWithItsKeysAndCachedWhole) {
   ASSERT_TRUE(next) << "the next start finds the shot";
   EXPECT_EQ(next->texture->Width(), 300);
   EXPECT_EQ(next->pixelsPerUnit, 100);
+}
+
+// The run keeps its latest shot whole; an earlier one is read back from its
+// file while it is shown, so the cache does not grow with the groups played.
+TEST_F(Screenshots, AnEarlierShotOfTheRunGoesBackToItsFile) {
+  ScreenComponent& screens = ScreenComponent::Create(scene.Root());
+  Mark({240, 760}, {841, 1160});
+  screens.SetScreen("LevelScreen1", *leftBot, *rightTop, 1, true);
+  DrawFrame({200, 120, 40, 255});
+  screens.SetScreen("LevelScreenT2", *leftBot, *rightTop, 2, false);
+  DrawFrame({10, 150, 90, 255});
+  screens.SetScreen("LevelScreen3", *leftBot, *rightTop, 3, true);
+  DrawFrame({90, 90, 200, 255});
+  ScreenBuffer& buffer = screens.GetScreenBuffer();
+  EXPECT_EQ(buffer.GetSprite(3)->texture->Width(), 601) << "the latest, whole";
+  EXPECT_EQ(buffer.GetSprite(2)->texture->Width(), 601) << "a stage's shot is never read back, so it stays";
+  const SpritePtr first = buffer.GetSprite(1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->texture->Width(), 300) << "read back from its file";
+  EXPECT_EQ(first->texture->GetPixel(10, 10), (Rgba8{200, 120, 40, 255}));
+  EXPECT_EQ(buffer.GetSprite(1), first) << "one copy while it is shown";
+  EXPECT_EQ(buffer.GetSpritesDictionary().size(), 2u);
 }
 
 TEST_F(Screenshots, AShotAtTheScreensLeftEdgeIsReadBack) {
