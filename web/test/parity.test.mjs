@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
@@ -12,6 +12,7 @@ import { native, web } from './paths.mjs';
 const run = promisify(execFile);
 
 async function play(command, args, dir) {
+  mkdirSync(dir, { recursive: true });
   const out = join(dir, 'state.txt'), report = join(dir, 'report.json');
   await run(command, [...args, '--headless', '--autoplay', '--seed', '11', '--assets', join(native, 'assets'),
                       '--data-dir', join(dir, 'data'), '--state-out', out, '--report', report],
