@@ -225,6 +225,12 @@ class Board : public Component {
 
   // A dot for the place at `index` of `column` comes from here.
   int NextFillSource(const CellColumn& column, int index) const;
+  // A teleport exit its teleport left empty takes the dot above it in its
+  // own column, as gravity would.
+  void FillExitFromAbove(const PathCell& exit, std::vector<MovePath>& movePath, size_t leg, int colorNum, int pathLength,
+                         bool spawnNew);
+  // The paths in the order the refill fills them.
+  std::vector<size_t> FillOrder() const;
   bool IsEmptyPlace(const PathCell& place) const;
   void MoveDown(const PathCell& from, const PathCell& to);
   void RefillEnd(std::function<void()> callBack);

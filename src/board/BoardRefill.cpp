@@ -30,7 +30,8 @@ void Board::FillEmpty(bool spawnNew, int colorNum, std::function<void()> callBac
   Sequence group = Tweens::NewSequence();
   bool any = false;
   const float speed = _refreshCellSpeed;
-  for (CellColumn& path : _pathMatrix.Paths) {
+  for (const size_t k : FillOrder()) {
+    CellColumn& path = _pathMatrix.Paths[k];
     _newCellsCount = 0;
     for (int i = 0; i < int(path.Cells.size()); ++i) {
       std::vector<MovePath> move;
@@ -105,9 +106,11 @@ void Board::TryToFillCell(CellColumn& column, int cellNumber, std::vector<MovePa
   if (!p.IsActive || p.IsDestructibleBlock || !IsEmptyPlace(p)) return;
   if (movePath.empty()) movePath.emplace_back(p.RealPosition);
   const size_t m = movePath.size() - 1;
+  const int lengthHere = pathLength;  // the teleport's legs restart the count
   const int next = NextFillSource(column, cellNumber);
   if (next == kHeld) {
     movePath[m].TargetTransform = {};  // nothing can come from above
+    if (p.IsTeleport) FillExitFromAbove(p, movePath, m, colorNum, lengthHere, spawnNew);
     return;
   }
   if (next < int(column.Cells.size())) {
@@ -126,10 +129,15 @@ void Board::TryToFillCell(CellColumn& column, int cellNumber, std::vector<MovePa
     if (!IsEmptyPlace(n)) {
       MoveDown(n, p);
       if (p.IsTeleport) UpdateTeleportMoves(p, n, movePath, m);
+    } else if (p.IsTeleport) {
+      FillExitFromAbove(p, movePath, m, colorNum, lengthHere, spawnNew);
     }
     return;
   }
-  if (!spawnNew || BlockSpawn || GameState == GameStates::FinishLevel) return;  // the place stays empty for now
+  if (!spawnNew || BlockSpawn || GameState == GameStates::FinishLevel) {
+    if (p.IsTeleport) FillExitFromAbove(p, movePath, m, colorNum, lengthHere, spawnNew);
+    return;  // the place stays empty for now
+  }
   bool isAnchor = false;
   const Color color = colorNum == -1 ? _paintComponent->GetColorsByRemainder(isAnchor, false) : GetColorById(colorNum, isAnchor);
   const float pitch = _offset * 2;
@@ -148,6 +156,65 @@ void Board::TryToFillCell(CellColumn& column, int cellNumber, std::vector<MovePa
   _cells(p.XPos, p.YPos) = &cell;
   movePath[m].TargetTransform = &cell;
   movePath[m].PathLength = float(pathLength + _newCellsCount);
+}
+
+namespace {
+// The path whose lowest place stands nearest above a teleport exit in its
+// column; paths.size() when none does.
+size_t PathAbove(const std::vector<CellColumn>& paths, const PathCell& exit) {
+  size_t above = paths.size();
+  for (size_t k = 0; k < paths.size(); ++k) {
+    const auto& cells = paths[k].Cells;
+    if (!cells.empty() && cells[0].YPos == exit.YPos && cells[0].XPos > exit.XPos &&
+        (above == paths.size() || cells[0].XPos < paths[above].Cells[0].XPos))
+      above = k;
+  }
+  return above;
+}
+}  // namespace
+
+// A path above a teleport exit comes after the path through that exit, which
+// may draw on it; otherwise the paths keep their order.
+std::vector<size_t> Board::FillOrder() const {
+  const size_t n = _pathMatrix.Paths.size();
+  std::vector<size_t> after(n, n);  // the path each one waits for
+  for (size_t k = 0; k < n; ++k)
+    for (const PathCell& c : _pathMatrix.Paths[k].Cells) {
+      if (!c.IsTeleport) continue;
+      const size_t a = PathAbove(_pathMatrix.Paths, c);
+      if (a < k) after[a] = k;
+    }
+  std::vector<size_t> order;
+  std::function<void(size_t)> push = [&](size_t k) {
+    order.push_back(k);
+    for (size_t a = 0; a < n; ++a)
+      if (after[a] == k) push(a);
+  };
+  for (size_t k = 0; k < n; ++k)
+    if (after[k] == n) push(k);
+  return order;
+}
+
+// The exit column's own path stops right above the exit: its lowest place
+// is the first of that path, in the exit's column and above it.
+void Board::FillExitFromAbove(const PathCell& exit, std::vector<MovePath>& movePath, size_t leg, int colorNum, int pathLength,
+                              bool spawnNew) {
+  const size_t a = PathAbove(_pathMatrix.Paths, exit);
+  if (a == _pathMatrix.Paths.size()) return;
+  CellColumn* above = &_pathMatrix.Paths[a];
+  const int source = NextFillSource(*above, -1);
+  if (source == kHeld || source >= int(above->Cells.size())) return;
+  movePath.erase(movePath.begin() + std::ptrdiff_t(leg) + 1, movePath.end());  // the teleport's booked legs carry nothing now
+  const PathCell& from = above->Cells[size_t(source)];
+  const int steps = from.XPos - exit.XPos;
+  if (IsEmptyPlace(from)) TryToFillCell(*above, source, movePath, colorNum, pathLength + steps, spawnNew);
+  if (IsEmptyPlace(from)) return;
+  Cell* dot = GetCell(from.YPos, from.XPos);
+  MoveDown(from, exit);
+  if (!movePath[leg].TargetTransform.Get()) {
+    movePath[leg].TargetTransform = dot;
+    movePath[leg].PathLength = float(pathLength + steps);
+  }
 }
 
 // The dot came straight from the entrance T (nextCell) into the exit E (pathCell).

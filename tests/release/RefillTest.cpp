@@ -82,6 +82,52 @@ TEST_F(Refill, ADotDivesIntoATeleportAtTheBottomOfOneColumnAndGrowsOutOfTheTopOf
   EXPECT_EQ(Count('.'), 0);
 }
 
+// Column 0's bottom leads into column 1's second place. While the teleport
+// brings dots, the dot above the exit stays where it is; once nothing can
+// come through, the dots above the exit fall into it.
+TEST_F(Refill, ATeleportExitThatNothingComesThroughTakesTheDotsAboveIt) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> board;
+    bool blockSpawn;
+    std::vector<std::string> after;  // '?' any dot
+    int aboveRow;                    // where the dot above the exit ends
+  } cases[] = {
+      {"the teleport brings dots", {"Y G", "B R", "G B", "G B"}, false, {"??", "?R", "?G", "?G"}, 2},
+      {"a block holds the entrance column", {"Y G", "^ R", "G B", "G B"}, false, {"Y?", "d?", "GG", "GR"}, 0},
+      {"the entrance column runs dry", {". G", ". R", ". B", "Y B"}, true, {"..", ".G", ".R", ".Y"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    board->ClearBoard();
+    Frame();
+    Play(c.board, 20, {}, {NewTeleport({0, 0}, {1, 1})});
+    board->BlockSpawn = c.blockSpawn;
+    const CellRef above = &At(1, 2);
+    Swipe({{1, 0}, {1, 1}});
+    ASSERT_TRUE(Settle());
+    const std::vector<std::string> got = Snapshot();
+    for (size_t r = 0; r < got.size(); ++r)
+      for (size_t x = 0; x < got[r].size(); ++x) {
+        if (c.after[r][x] == '?') {
+          EXPECT_EQ(std::string(".dx#").find(got[r][x]), std::string::npos) << r << "," << x;
+        } else {
+          EXPECT_EQ(got[r][x], c.after[r][x]) << r << "," << x;
+        }
+      }
+    EXPECT_EQ(board->GetCell(1, c.aboveRow), above.Get());
+    // Every dot that moved has landed on its place.
+    for (int y = 0; y < board->GetBoardHeight(); ++y)
+      for (int x = 0; x < board->GetBoardWidth(); ++x) {
+        const Cell* cell = board->GetCell(x, y);
+        if (cell && cell->GetCellStatus() == CellStatus::ReadyForUse) {
+          EXPECT_NEAR(cell->GetNode().GetWorldPosition().y, board->GetCellsPositonsMap()(y, x).y, 1e-4) << x << "," << y;
+        }
+      }
+    board->BlockSpawn = false;
+  }
+}
+
 TEST_F(Refill, PlacesThatNothingCanReachStayEmptyOnlyWhileSomethingHoldsThem) {
   struct Case {
     const char* name;
