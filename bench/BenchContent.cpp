@@ -15,9 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-// Copies groups until `enough` says the content is done; `tag` names the
-// folder, so each size is built once.
-fs::path Make(const std::string& tag, const std::function<bool(size_t groups, size_t levels)>& enough) {
+// Copies groups until `enough` says the content is done, giving each level
+// `moreMoves`; `tag` names the folder, so each content is built once.
+fs::path Make(const std::string& tag, const std::function<bool(size_t groups, size_t levels)>& enough, int moreMoves) {
   const fs::path root = fs::temp_directory_path() / ("hueloop_bench_" + tag);
   const fs::path assets = root / "assets";
   if (fs::exists(root / "built")) return assets;
@@ -33,8 +33,11 @@ fs::path Make(const std::string& tag, const std::function<bool(size_t groups, si
   for (int copy = 0; !enough(map["groups"].size(), levels); ++copy)
     for (const Json& row : rows) {
       const std::string name = row["group"].get<std::string>();
-      const Json group = Json::parse(std::ifstream(source / "groups" / (name + ".json")));
-      for (const Json& level : group["levels"]) levels += !level.value("stage", false);
+      Json group = Json::parse(std::ifstream(source / "groups" / (name + ".json")));
+      for (Json& level : group["levels"]) {
+        levels += !level.value("stage", false);
+        if (level.contains("moves")) level["moves"] = level["moves"].get<int>() + moreMoves;
+      }
       Json copied = row;
       const bool left = map["groups"].size() % 2 == 0;
       copied["group"] = name + "_" + std::to_string(copy);
@@ -58,11 +61,11 @@ fs::path Make(const std::string& tag, const std::function<bool(size_t groups, si
 }  // namespace
 
 fs::path GroupsContent(size_t groups) {
-  return Make(std::to_string(groups) + "_groups", [groups](size_t g, size_t) { return g >= groups; });
+  return Make(std::to_string(groups) + "_groups_easy", [groups](size_t g, size_t) { return g >= groups; }, 10);
 }
 
 fs::path LevelsContent(size_t levels) {
-  return Make(std::to_string(levels) + "_levels", [levels](size_t, size_t l) { return l >= levels; });
+  return Make(std::to_string(levels) + "_levels", [levels](size_t, size_t l) { return l >= levels; }, 0);
 }
 
 }  // namespace hl::bench

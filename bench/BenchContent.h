@@ -8,7 +8,9 @@
 
 namespace hl::bench {
 
-// The built assets of the first `groups` groups; empty when they cannot be built.
+// The built assets of the first `groups` groups, each level with ten moves
+// more, so the bot goes through all of them (what a run costs does not hang
+// on the moves); empty when they cannot be built.
 std::filesystem::path GroupsContent(size_t groups);
 // The built assets of as many groups as hold `levels` levels.
 std::filesystem::path LevelsContent(size_t levels);

@@ -238,6 +238,9 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   GameEntryPoint& entry = flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
   paint.SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
   flow.AddComponent<ScreenFlowOfGame>(entry, gui);
+  // Every piece of art is made by now; the file's bytes go, and anything
+  // asked for later is drawn.
+  BakedArt::Close();
   return entry;
 }
 

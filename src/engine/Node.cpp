@@ -14,6 +14,7 @@ Node::~Node() {
   children_.clear();
   if (Scene* s = Scene::Current())
     for (auto& c : components_) s->Unregister(c.get());
+  found_.clear();
   components_.clear();
 }
 
@@ -97,6 +98,7 @@ void Node::Attach(std::unique_ptr<Component> c) {
   c->node_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  found_.clear();
   if (raw->WantsUpdate())
     if (Scene* s = Scene::Current()) s->Register(raw);
 }
@@ -107,6 +109,7 @@ bool Node::RemoveComponent(Component* component) {
   if (Scene* s = Scene::Current()) s->Unregister(component);
   std::unique_ptr<Component> doomed = std::move(*it);
   components_.erase(it);  // erased before it dies, so its destructor sees a consistent node
+  found_.clear();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Transform.h"
@@ -96,11 +97,18 @@ class Node {
     Attach(std::move(owned));
     return ref;
   }
+  // The first component that is a T. Remembered until the node's components
+  // change: the screens ask every node for the same few types every frame.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Found& f : found_)
+      if (f.type == type) return static_cast<T*>(f.component);
+    T* first = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((first = dynamic_cast<T*>(c.get()))) break;
+    found_.push_back({type, first});
+    return first;
   }
   template <class T>
   T* GetComponentInChildren() const {
@@ -135,6 +143,11 @@ class Node {
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Found {
+    const std::type_info* type;
+    void* component;  // as that type, or nullptr: the node has none
+  };
+  mutable std::vector<Found> found_;
   Vec3 localPosition_;
   Vec3 localEuler_;
   Vec3 localScale_{1, 1, 1};

@@ -89,3 +89,31 @@ TEST(Scene, RemovedComponentStopsUpdating) {
   scene.UpdateComponents();
   EXPECT_EQ(updates, 1);
 }
+
+namespace {
+struct Shape : Component {};
+struct Round : Shape {};
+struct Handle {
+  virtual ~Handle() = default;
+};
+struct Knob : Component, Handle {};
+}  // namespace
+
+// Lookups are remembered per node; adding or removing a component answers afresh.
+TEST(Scene, ComponentLookupFollowsAddAndRemove) {
+  Scene scene;
+  Node& n = scene.Root().CreateChild();
+  EXPECT_EQ(n.GetComponent<Shape>(), nullptr);
+  Round& round = n.AddComponent<Round>();
+  EXPECT_EQ(n.GetComponent<Shape>(), &round) << "a base finds the derived component";
+  EXPECT_EQ(n.GetComponent<Round>(), &round);
+  Shape& plain = n.AddComponent<Shape>();
+  EXPECT_EQ(n.GetComponent<Shape>(), &round) << "the first one that is a Shape";
+  Knob& knob = n.AddComponent<Knob>();
+  EXPECT_EQ(n.GetComponent<Handle>(), static_cast<Handle*>(&knob)) << "an interface beside Component";
+  EXPECT_TRUE(n.RemoveComponent(&round));
+  EXPECT_EQ(n.GetComponent<Shape>(), &plain);
+  EXPECT_EQ(n.GetComponent<Round>(), nullptr);
+  EXPECT_TRUE(n.RemoveComponent(&knob));
+  EXPECT_EQ(n.GetComponent<Handle>(), nullptr);
+}
