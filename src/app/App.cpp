@@ -16,6 +16,7 @@
 #include "engine/Backend.h"
 #include "engine/Engine.h"
 #include "engine/FrameLoop.h"
+#include "engine/Fnv.h"
 #include "engine/Input.h"
 #include "engine/Png.h"
 #include "engine/Random.h"
@@ -52,15 +53,6 @@ std::string Hex(uint64_t v) {
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, 16);
   return std::string(buf, ec == std::errc() ? end : buf);
 }
-
-// FNV-1a over the bytes given.
-struct Fnv {
-  uint64_t h = 0xcbf29ce484222325ull;
-  void Bytes(const void* data, size_t size) {
-    for (auto* p = static_cast<const unsigned char*>(data); size--; ++p) h = (h ^ *p) * 0x100000001b3ull;
-  }
-  void operator()(uint64_t v) { Bytes(&v, sizeof v); }
-};
 
 // The phase of the board's level and a hash of every cell: where it is,
 // what it is and its colour.

@@ -104,10 +104,10 @@ std::string Line(const LevelStats& s) {
 
 }  // namespace
 
-double LevelStats::MeanMovesLeft() const {
-  double sum = 0;
-  for (int m : movesLeft) sum += m;
-  return movesLeft.empty() ? 0 : sum / double(movesLeft.size());
+Difficulty::Tally LevelStats::Tally() const {
+  Difficulty::Tally t{seeds, won, 0};
+  for (int m : movesLeft) t.movesLeft += m;
+  return t;
 }
 
 // Memory when the machine has it: a saved file waits for the disk, and
@@ -298,9 +298,9 @@ int BotVerify::Run(const AppOptions& options, std::ostream& out) {
     errors += s.won == 0;
     out << Line(s) << '\n';
     if (const DifficultyBand* band = bands.Find(content[i].difficulty)) {
-      verdicts[i] = Difficulty::Verdict(*band, s.WinRate(), s.MeanMovesLeft());
+      verdicts[i] = Difficulty::Verdict(*band, s.Tally());
       ++banded;
-      inBand += Difficulty::Miss(*band, s.WinRate(), s.MeanMovesLeft()) == 0;
+      inBand += Difficulty::Miss(*band, s.Tally()) == 0;
       out << "  " << content[i].difficulty << ": " << verdicts[i] << '\n';
     }
     if (!s.losses.empty()) {

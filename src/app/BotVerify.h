@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/Difficulty.h"
 
 namespace hl {
 
@@ -26,8 +27,9 @@ struct LevelStats {
   std::map<std::string, int> losses;  // the other seeds by what they ended in
   std::vector<std::string> failures;  // each of them, with its seed
 
-  double WinRate() const { return seeds ? double(won) / seeds : 0; }
-  double MeanMovesLeft() const;
+  Difficulty::Tally Tally() const;
+  double WinRate() const { return Tally().WinRate(); }
+  double MeanMovesLeft() const { return Tally().MeanMovesLeft(); }
 };
 
 class BotVerify {

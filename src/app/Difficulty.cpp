@@ -1,12 +1,22 @@
 #include "app/Difficulty.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace hl {
 namespace {
 
 double Outside(double v, double low, double high) { return v < low ? low - v : v > high ? v - high : 0; }
+
+// A band's edge in thousandths: the settings give it as a float, the
+// figures are counts, and counts compare exactly.
+long long Milli(float edge) { return std::llround(double(edge) * 1000); }
+
+// part / whole against [low, high], without dividing.
+bool Within(long long part, long long whole, float low, float high) {
+  return part * 1000 >= Milli(low) * whole && part * 1000 <= Milli(high) * whole;
+}
 
 }  // namespace
 
@@ -17,23 +27,38 @@ const DifficultyBand* DifficultySettings::Find(std::string_view name) const {
   return nullptr;
 }
 
-double Difficulty::Miss(const DifficultyBand& band, double winRate, double movesLeft) {
-  if (winRate <= 0) return 1000;
-  return 10 * Outside(winRate, band.minWinRate, band.maxWinRate) + Outside(movesLeft, band.minMovesLeft, band.maxMovesLeft);
+bool Difficulty::WinRateIn(const DifficultyBand& band, const Tally& t) {
+  return t.seeds > 0 && Within(t.won, t.seeds, band.minWinRate, band.maxWinRate);
 }
 
-std::string Difficulty::Verdict(const DifficultyBand& band, double winRate, double movesLeft) {
-  if (Miss(band, winRate, movesLeft) == 0) return "in its band";
+bool Difficulty::MovesLeftIn(const DifficultyBand& band, const Tally& t) {
+  return t.won > 0 && Within(t.movesLeft, t.won, band.minMovesLeft, band.maxMovesLeft);
+}
+
+double Difficulty::Miss(const DifficultyBand& band, const Tally& t) {
+  if (t.won <= 0) return 1000;
+  double miss = 0;
+  if (!WinRateIn(band, t)) miss += 10 * std::max(Outside(t.WinRate(), band.minWinRate, band.maxWinRate), 1e-6);
+  if (!MovesLeftIn(band, t)) miss += std::max(Outside(t.MeanMovesLeft(), band.minMovesLeft, band.maxMovesLeft), 1e-6);
+  return miss;
+}
+
+std::string Difficulty::Verdict(const DifficultyBand& band, const Tally& t) {
+  const bool winIn = WinRateIn(band, t), movesIn = t.won == 0 || MovesLeftIn(band, t);
+  if (winIn && movesIn) return "in its band";
   char text[200];
   std::string out;
-  if (winRate < band.minWinRate || winRate > band.maxWinRate) {
-    std::snprintf(text, sizeof text, "wins %.0f %% %s %.0f %%", 100 * winRate, winRate < band.minWinRate ? "below" : "above",
-                  100.0 * (winRate < band.minWinRate ? band.minWinRate : band.maxWinRate));
+  const double rate = t.WinRate(), left = t.MeanMovesLeft();
+  if (!winIn) {
+    const bool below = t.won * 1000 < Milli(band.minWinRate) * t.seeds;
+    std::snprintf(text, sizeof text, "wins %.0f %% %s %.0f %%", 100 * rate, below ? "below" : "above",
+                  100.0 * (below ? band.minWinRate : band.maxWinRate));
     out = text;
   }
-  if (winRate > 0 && (movesLeft < band.minMovesLeft || movesLeft > band.maxMovesLeft)) {
-    std::snprintf(text, sizeof text, "%.1f moves left %s %g", movesLeft, movesLeft < band.minMovesLeft ? "below" : "above",
-                  double(movesLeft < band.minMovesLeft ? band.minMovesLeft : band.maxMovesLeft));
+  if (!movesIn) {
+    const bool below = t.movesLeft * 1000 < Milli(band.minMovesLeft) * t.won;
+    std::snprintf(text, sizeof text, "%.1f moves left %s %g", left, below ? "below" : "above",
+                  double(below ? band.minMovesLeft : band.maxMovesLeft));
     out += (out.empty() ? "" : ", ") + std::string(text);
   }
   return "out of its band: " + out;
@@ -42,14 +67,13 @@ std::string Difficulty::Verdict(const DifficultyBand& band, double winRate, doub
 Difficulty::Suggestion Difficulty::At(int moves, const std::vector<int>& needs, int seeds, const DifficultyBand& band) {
   Suggestion s;
   s.moves = moves;
-  double left = 0;
+  s.tally.seeds = seeds;
   for (int need : needs)
     if (need <= moves) {
-      ++s.won;
-      left += moves - need;
+      ++s.tally.won;
+      s.tally.movesLeft += moves - need;
     }
-  s.movesLeft = s.won ? left / s.won : 0;
-  s.miss = Miss(band, seeds ? double(s.won) / seeds : 0, s.movesLeft);
+  s.miss = Miss(band, s.tally);
   return s;
 }
 

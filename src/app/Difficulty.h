@@ -28,16 +28,27 @@ struct DifficultySettings {
 
 class Difficulty {
  public:
+  // A level's figures as counts, so a band's edge is met exactly: 8 wins of
+  // 10 are 80 %, whatever 0.8 becomes as a float.
+  struct Tally {
+    int seeds = 0;
+    int won = 0;
+    long long movesLeft = 0;  // summed over the wins
+    double WinRate() const { return seeds ? double(won) / seeds : 0; }
+    double MeanMovesLeft() const { return won ? double(movesLeft) / won : 0; }
+  };
+  static bool WinRateIn(const DifficultyBand& band, const Tally& t);
+  // Never true of a level never won.
+  static bool MovesLeftIn(const DifficultyBand& band, const Tally& t);
   // 0 inside the band; else ten for every whole win rate (100 %) outside it
   // plus one for every move left outside it. A level never won misses by 1000.
-  static double Miss(const DifficultyBand& band, double winRate, double movesLeft);
+  static double Miss(const DifficultyBand& band, const Tally& t);
   // "in its band", or what lies outside it.
-  static std::string Verdict(const DifficultyBand& band, double winRate, double movesLeft);
+  static std::string Verdict(const DifficultyBand& band, const Tally& t);
 
   struct Suggestion {
     int moves = 0;
-    int won = 0;            // seeds won with that many moves
-    double movesLeft = 0;   // on average over those wins
+    Tally tally;  // of the seeds with that many moves
     double miss = 0;
   };
   // The move count nearest the band, the middle one of several as near. needs:

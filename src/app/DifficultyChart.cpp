@@ -81,11 +81,8 @@ TexturePtr DifficultyChart::Draw(const std::vector<BotVerify::ContentLevel>& lev
       r.Rect(x, winY(band->maxWinRate), float(col), winY(band->minWinRate) - winY(band->maxWinRate), shade);
       const double high = std::min<double>(band->maxMovesLeft, top);
       r.Rect(x, movesY(high), float(col), movesY(band->minMovesLeft) - movesY(high), shade);
-      const bool winIn = s.WinRate() >= band->minWinRate && s.WinRate() <= band->maxWinRate;
-      const double left = s.MeanMovesLeft();
-      const bool movesIn = s.won > 0 && left >= band->minMovesLeft && left <= band->maxMovesLeft;
-      winColour = winIn ? kInBand : kOutOfBand;
-      movesColour = movesIn ? kInBand : kOutOfBand;
+      winColour = Difficulty::WinRateIn(*band, s.Tally()) ? kInBand : kOutOfBand;
+      movesColour = Difficulty::MovesLeftIn(*band, s.Tally()) ? kInBand : kOutOfBand;
     }
     r.Rect(mid - bar / 2, winY(s.WinRate()), bar, winY(0) - winY(s.WinRate()), winColour);
     if (s.won > 0) {

@@ -79,8 +79,8 @@ bool SpareCopy(const fs::path& assets, const fs::path& copy, const std::vector<B
 
 std::string Figures(const Difficulty::Suggestion& s, int seeds) {
   char text[160];
-  std::snprintf(text, sizeof text, "%d moves: wins %d of %d (%.0f %%), %.1f moves left", s.moves, s.won, seeds,
-                seeds ? 100.0 * s.won / seeds : 0.0, s.movesLeft);
+  std::snprintf(text, sizeof text, "%d moves: wins %d of %d (%.0f %%), %.1f moves left", s.moves, s.tally.won, seeds,
+                100.0 * s.tally.WinRate(), s.tally.MeanMovesLeft());
   return text;
 }
 
@@ -167,7 +167,7 @@ int DifficultyTune::Run(const AppOptions& options, std::ostream& out) {
     const Difficulty::Suggestion now = Difficulty::At(l.moves, needs, options.seeds, band);
     const Difficulty::Suggestion best = Difficulty::Suggest(needs, options.seeds, band);
     out << "level " << l.level << " (" << l.difficulty << "): now " << Figures(now, options.seeds) << ", "
-        << Difficulty::Verdict(band, double(now.won) / options.seeds, now.movesLeft) << '\n';
+        << Difficulty::Verdict(band, now.tally) << '\n';
     if (needs.empty()) {
       out << "  never won, at any number of moves\n";
       continue;
@@ -177,7 +177,7 @@ int DifficultyTune::Run(const AppOptions& options, std::ostream& out) {
       continue;
     }
     out << "  suggested " << Figures(best, options.seeds) << ", "
-        << Difficulty::Verdict(band, double(best.won) / options.seeds, best.movesLeft) << '\n';
+        << Difficulty::Verdict(band, best.tally) << '\n';
     changes[l.group][l.step] = {l.moves, best.moves};
   }
   if (!options.write) {

@@ -13,13 +13,6 @@
 
 namespace hl {
 namespace {
-void Mix(uint64_t& h, const void* data, size_t size) {
-  auto* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
-}
-}  // namespace
-
-namespace {
 void UpdateScreenSize(const Backend& backend) {
   const Vec2 view = backend.GetViewSize();
   // Only on a change: a new size also resets the safe area.
@@ -53,11 +46,11 @@ bool FrameLoop::Step(float dt, bool last) {
   for (auto& source : sources_)
     if (!source(events_)) last = true;
   for (const InputEvent& e : events_) {
-    Mix(inputHash_, &frame, sizeof frame);
-    Mix(inputHash_, &e.type, sizeof e.type);
-    Mix(inputHash_, &e.position.x, sizeof e.position.x);
-    Mix(inputHash_, &e.position.y, sizeof e.position.y);
-    Mix(inputHash_, &e.key, sizeof e.key);
+    inputHash_.Bytes(&frame, sizeof frame);
+    inputHash_.Bytes(&e.type, sizeof e.type);
+    inputHash_.Bytes(&e.position.x, sizeof e.position.x);
+    inputHash_.Bytes(&e.position.y, sizeof e.position.y);
+    inputHash_.Bytes(&e.key, sizeof e.key);
     if (recorder_) recorder_->Record(frame, e, screen);
     Input::Apply(e);
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/Fnv.h"
 #include "engine/Input.h"
 #include "engine/Texture.h"
 
@@ -57,7 +58,7 @@ class FrameLoop {
 
   // A hash of every input event the game was given and the frame it came in:
   // two runs that saw the same input have the same hash.
-  uint64_t GetInputHash() const { return inputHash_; }
+  uint64_t GetInputHash() const { return inputHash_.h; }
   // The run's last frame as drawn, when the run settings asked for it.
   const TexturePtr& GetLastFrame() const { return lastFrame_; }
 
@@ -74,7 +75,7 @@ class FrameLoop {
   bool captureLast_ = false;
   bool drawAlways_ = false;
   TexturePtr lastFrame_;
-  uint64_t inputHash_ = 0xcbf29ce484222325ull;  // FNV-1a offset basis
+  Fnv inputHash_;
 };
 
 }  // namespace hl

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/Fnv.h"
 #include "engine/HexColor.h"
 #include "engine/Random.h"
 #include "records/AssetIO.h"
@@ -28,8 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-// The same content always deals the same random board cells.
-constexpr uint64_t kBuildSeed = 1;
 constexpr int kDefaultMinPointCount = 40;
 
 // A JSON value with the file and the path to it, for messages.
@@ -369,6 +368,15 @@ SpritePtr BlackWhite(const SvgPicture& pic, const std::map<std::string, Color>& 
   return SvgPicture::CropToSprite(*composite, std::to_string(index));
 }
 
+// Each level deals its "?" cells and paint targets from a stream of its own,
+// so editing one level, or adding a group, re-deals no other level.
+uint64_t LevelSeed(const std::string& group, size_t index) {
+  Fnv mix;
+  mix.Text(group);
+  mix.Text("/" + std::to_string(index));
+  return mix.h;
+}
+
 BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int groupId, int& levelNum,
                       std::vector<std::string>& warnings) {
   const fs::path file = contentDir / "groups" / (name + ".json");
@@ -385,6 +393,7 @@ BuiltGroup BuildGroup(const fs::path& contentDir, const std::string& name, int g
   std::vector<LevelDataPPtr> built;
   for (size_t s = 0; s < levels.Size(); ++s) {
     const Field level = levels.At(s);
+    Random::Seed(LevelSeed(name, s));
     const Field colors = level["colors"];
     const SvgPicture::Level& svgLevel = pic.GetLevels()[s];
     std::set<std::string> unpainted(svgLevel.parts.begin(), svgLevel.parts.end());
@@ -549,7 +558,6 @@ LevelNumsData MapRow(const Field& row, const HeadLevelDataP& group) {
 }
 
 void WriteAll(const fs::path& contentDir, const fs::path& out, std::vector<std::string>& warnings) {
-  Random::Seed(kBuildSeed);
   const fs::path mapFile = contentDir / "map.json";
   const Json mapJson = ReadJson(mapFile);
   const Field groups = Field{mapJson, mapFile.string(), ""}["groups"];

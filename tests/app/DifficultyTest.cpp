@@ -32,21 +32,53 @@ TEST(Difficulty, TheSuggestionIsTheMiddleOfTheCountsThatMeetTheBand) {
   for (const auto& c : cases) {
     const Difficulty::Suggestion s = Difficulty::Suggest(c.needs, c.seeds, c.band);
     EXPECT_EQ(s.moves, c.moves) << c.needs.size() << " wins of " << c.seeds;
-    EXPECT_EQ(s.won, c.won) << c.moves;
-    EXPECT_NEAR(s.movesLeft, c.movesLeft, 1e-9) << c.moves;
+    EXPECT_EQ(s.tally.won, c.won) << c.moves;
+    EXPECT_NEAR(s.tally.MeanMovesLeft(), c.movesLeft, 1e-9) << c.moves;
     EXPECT_NEAR(s.miss, c.miss, 1e-6) << c.moves;
   }
 }
 
 TEST(Difficulty, TheVerdictNamesWhatLiesOutsideTheBand) {
   const DifficultyBand normal{0.8f, 0.95f, 2, 5};
-  EXPECT_EQ(Difficulty::Verdict(normal, 0.9, 3.5), "in its band");
-  EXPECT_EQ(Difficulty::Verdict(normal, 1.0, 10.4), "out of its band: wins 100 % above 95 %, 10.4 moves left above 5");
-  EXPECT_EQ(Difficulty::Verdict(normal, 0.5, 0.5), "out of its band: wins 50 % below 80 %, 0.5 moves left below 2");
-  EXPECT_EQ(Difficulty::Verdict(normal, 0, 0), "out of its band: wins 0 % below 80 %");
+  // seeds, won, moves left summed over the wins
+  EXPECT_EQ(Difficulty::Verdict(normal, {10, 9, 32}), "in its band");
+  EXPECT_EQ(Difficulty::Verdict(normal, {10, 10, 104}), "out of its band: wins 100 % above 95 %, 10.4 moves left above 5");
+  EXPECT_EQ(Difficulty::Verdict(normal, {10, 5, 2}), "out of its band: wins 50 % below 80 %, 0.4 moves left below 2");
+  EXPECT_EQ(Difficulty::Verdict(normal, {10, 0, 0}), "out of its band: wins 0 % below 80 %");
   EXPECT_EQ(DifficultySettings{}.Find("medium"), nullptr);
   const DifficultySettings bands;
   EXPECT_EQ(bands.Find("hard"), &bands.hard);
+}
+
+// A figure exactly on an edge is inside: 0.8 as a float is a hair above
+// 8 of 10, and 0.95 is not 19 of 20 in binary either.
+TEST(Difficulty, FiguresOnABandsEdgeAreInside) {
+  const DifficultySettings bands;
+  const struct {
+    const char* what;
+    const DifficultyBand& band;
+    Difficulty::Tally tally;
+    bool winIn, movesIn;
+  } cases[] = {
+      {"normal at its lowest win rate", bands.normal, {10, 8, 80}, true, true},
+      {"normal a seed below", bands.normal, {10, 7, 70}, false, true},
+      {"hard at its highest win rate", bands.hard, {10, 8, 16}, true, true},
+      {"hard a seed above", bands.hard, {10, 9, 18}, false, true},
+      {"hard at its lowest", bands.hard, {10, 5, 0}, true, true},
+      {"easy at 19 of 20", bands.easy, {20, 19, 19 * 11}, true, true},
+      {"easy at 18 of 20", bands.easy, {20, 18, 18 * 15}, false, true},
+      {"moves left on the top edge", bands.normal, {3, 3, 33}, true, true},
+      {"a third of a move above it", bands.normal, {3, 3, 34}, true, false},
+      {"moves left on the bottom edge", bands.easy, {7, 7, 77}, true, true},
+      {"a seventh of a move below it", bands.easy, {7, 7, 76}, true, false},
+      {"never won", bands.hard, {10, 0, 0}, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Difficulty::WinRateIn(c.band, c.tally), c.winIn) << c.what;
+    EXPECT_EQ(Difficulty::MovesLeftIn(c.band, c.tally), c.movesIn) << c.what;
+    EXPECT_EQ(Difficulty::Miss(c.band, c.tally) == 0, c.winIn && c.movesIn) << c.what;
+    EXPECT_EQ(Difficulty::Verdict(c.band, c.tally) == "in its band", c.winIn && c.movesIn) << c.what;
+  }
 }
 
 TEST(Difficulty, WritingMovesChangesThatNumberAndNothingElse) {

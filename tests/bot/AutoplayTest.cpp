@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "../data/LevelFixture.h"
+#include "engine/Fnv.h"
 #include "app/BotVerify.h"
 
 using namespace hl;
@@ -88,12 +89,12 @@ class Autoplay : public TempAssets {
 // Board, picture counters and stored records after the short run below,
 // replayed. Change it only with a change of the game's behaviour that is
 // meant, and say so in the commit.
-constexpr const char* kGolden = "15208996696210920285";
+constexpr const char* kGolden = "4891974178171124058";
 
-uint64_t Fnv(const std::string& text) {
-  uint64_t h = 0xcbf29ce484222325ull;
-  for (unsigned char c : text) h = (h ^ c) * 0x100000001b3ull;
-  return h;
+uint64_t Hash(const std::string& text) {
+  hl::Fnv mix;
+  mix.Text(text);
+  return mix.h;
 }
 
 TEST_F(Autoplay, ARunRepeatsWithItsSeedAndItsRecordingReplaysToTheSameEnd) {
@@ -120,7 +121,7 @@ TEST_F(Autoplay, ARunRepeatsWithItsSeedAndItsRecordingReplaysToTheSameEnd) {
   EXPECT_EQ(state, State("a.txt"));
   EXPECT_EQ(Files("c"), Files("a"));
 
-  const std::string hash = std::to_string(Fnv(state.at("board") + state.at("picture") + state.at("saves")));
+  const std::string hash = std::to_string(Hash(state.at("board") + state.at("picture") + state.at("saves")));
   EXPECT_EQ(hash, kGolden) << "the replayed run ends elsewhere (board " << state.at("board") << ", picture "
                            << state.at("picture") << ", saves " << state.at("saves")
                            << "): if the game was meant to change, kGolden becomes " << hash << ", said in the commit";

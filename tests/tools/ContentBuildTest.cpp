@@ -75,6 +75,37 @@ TEST(ContentBuild, SameContentBuildsByteIdenticalAssets) {
   EXPECT_GT(files, 0u);
 }
 
+// A level deals its random cells on its own: re-dealing an earlier group
+// must not move a single dot of a later one.
+TEST(ContentBuild, EditingOneGroupLeavesTheOthersDealtAsTheyWere) {
+  TempDir tmp;
+  const fs::path content = tmp.path / "content";
+  WriteTinyContent(content);
+  const std::string dealt = Replace(Replace(kGroup, "\"B O B O B\"", "\"? ? ? ? ?\""), "\"O B O B O\"", "\"? ? ? ? ?\"");
+  Spit(content / "groups/late.json", dealt);
+  const std::string row = R"("bgWidth": 0, "bgHeight": 0, "cellHeight": 600, "direction": "Left", "contentShift": 0, "stepPositions": [100]})";
+  Spit(content / "map.json", R"({"groups": [{"group": "tiny", )" + row + R"(, {"group": "late", )" + row + "]}");
+  ContentBuild::Build(content, tmp.path / "a");
+  Spit(content / "groups/tiny.json", dealt);  // the first group now deals ten cells more
+  ContentBuild::Build(content, tmp.path / "b");
+
+  const std::string late = AssetIO::HeadLevelDataId(1);
+  size_t files = 0;
+  for (const auto& e : fs::recursive_directory_iterator(tmp.path / "a" / late)) {
+    if (!e.is_regular_file()) continue;
+    EXPECT_EQ(Slurp(e.path()), Slurp(tmp.path / "b" / fs::relative(e.path(), tmp.path / "a"))) << e.path();
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+  const auto late0 = AssetIO::ReadHeadLevelData(tmp.path / "b", late)->GetLevelDataPs()[0];
+  const auto tiny0 = AssetIO::ReadHeadLevelData(tmp.path / "b", AssetIO::HeadLevelDataId(0))->GetLevelDataPs()[0];
+  // Same board text in two files: each file deals its own cells.
+  bool differs = false;
+  for (int x = 0; x < 5; ++x)
+    for (int y = 3; y < 5; ++y) differs = differs || late0->GetBoardMap().GetCode(x, y) != tiny0->GetBoardMap().GetCode(x, y);
+  EXPECT_TRUE(differs);
+}
+
 TEST(ContentBuild, TinyContentLoadsBack) {
   TempDir tmp;
   WriteTinyContent(tmp.path / "content");
