@@ -332,6 +332,7 @@ int App::Run() {
   AddState("seed", [seed] { return std::to_string(seed); });
   AddState("time", [] { return Exact(Time::UnscaledTimeSinceStart()); });
   AddState("input", [this] { return Hex(loop_->GetInputHash()); });
+  AddState("finale", [] { return GameScene::Finale(); });
   // Last: its value holds blanks, so a reader of one word a value still reads
   // every line before it.
   AddState("hud", [] { return GameScene::Hud(); });

@@ -19,6 +19,7 @@
 #include "paint/PaintComponent.h"
 #include "tutorial/TutorLine.h"
 #include "ui/GUIIniter.h"
+#include "ui/FinaleView.h"
 #include "ui/GalleryView.h"
 #include "ui/LoadingView.h"
 #include "ui/LoseView.h"
@@ -148,6 +149,10 @@ bool Bot::TryView() {
     button = &gui.GetWinView().GetCompleteButton();
   } else if (view_ == "lose") {
     button = &gui.GetLoseView().GetRestartButton();
+  } else if (const FinaleView* finale = gui.GetFinaleView(); view_ == "finale" && finale) {
+    if (finale->GetShownCount() < finale->GetPictureCount()) return false;  // watched to the end
+    report_.SetFinaleSeen();
+    button = &finale->GetGalleryButton();
   } else if (auto* gallery = dynamic_cast<const GalleryView*>(gui.GetGalleryView());
              view_ == "gallery" && gallery && !GameEntryPoint::Instance->IsContentFinished()) {
     button = &gallery->GetPlayButton();  // a player who has played before starts here

@@ -13,6 +13,7 @@
 #include "flow/GameEntryPoint.h"
 #include "paint/PaintComponent.h"
 #include "ui/GUIIniter.h"
+#include "ui/LevelView.h"
 #include "ui/LoseView.h"
 #include "ui/WinView.h"
 
@@ -76,6 +77,7 @@ void BotReport::Observe() {
     current_.continued = bool(lossBoard_);
     lossBoard_ = {};
   }
+  if (open_ && onBoard && gui->GetLevelView().GetSkipButton().GetNode().IsActiveSelf()) current_.skipOffered = true;
 }
 
 void BotReport::Open(int level, int step, int moves) {
@@ -132,6 +134,7 @@ bool BotReport::Write(const std::filesystem::path& path, std::string& error) con
     j["result"] = l.result;
     if (!l.reason.empty()) j["reason"] = l.reason;
     if (l.continued) j["continued"] = true;
+    if (l.skipOffered) j["skipOffered"] = true;
     j["moves"] = l.moves;
     j["movesGiven"] = l.movesGiven;
     j["points"] = l.points;
@@ -148,6 +151,7 @@ bool BotReport::Write(const std::filesystem::path& path, std::string& error) con
   out["won"] = won;
   out["lost"] = lost;
   out["contentFinished"] = contentFinished_;
+  out["finale"] = finaleSeen_;
   out["frames"] = frames;
   out["seconds"] = seconds;
   out["wallSeconds"] = wall;
@@ -175,7 +179,7 @@ std::string BotReport::Summary() const {
   char line[256];
   std::snprintf(line, sizeof line, "autoplay: %d levels played, %d won, %d lost%s; %.1f s of play in %.2f s (%.0fx real time)%s",
                 won + lost, won, lost, other ? (", " + std::to_string(other) + " other").c_str() : "", seconds, wall,
-                wall > 0 ? seconds / wall : 0.0, contentFinished_ ? "; the content is finished" : "");
+                wall > 0 ? seconds / wall : 0.0, contentFinished_ ? finaleSeen_ ? "; the content is finished, the finale shown" : "; the content is finished" : "");
   return line;
 }
 

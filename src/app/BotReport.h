@@ -20,6 +20,7 @@ class BotReport {
     std::string result;  // "won", "lost", "restarted", "left", "stuck", "unfinished"
     std::string reason;  // lost: "LimitMoves" or "NoMoves"; stuck: what never happened
     bool continued = false;  // it went on from the lose view with more moves
+    bool skipOffered = false;  // the level screen offered to skip it
     int moves = 0;       // moves used
     int movesGiven = 0;  // moves used plus moves left
     int points = 0;
@@ -40,6 +41,9 @@ class BotReport {
   void Finish();
   // The run reached the end of the content.
   void SetContentFinished() { contentFinished_ = true; }
+  // The run was shown the finale after the last picture.
+  void SetFinaleSeen() { finaleSeen_ = true; }
+  bool IsFinaleSeen() const { return finaleSeen_; }
 
   const std::vector<Level>& GetLevels() const { return levels_; }
   // The level in play, or nullptr.
@@ -62,6 +66,7 @@ class BotReport {
   Level current_;
   bool open_ = false;
   bool contentFinished_ = false;
+  bool finaleSeen_ = false;
   uint64_t startFrame_ = 0;
   double startTime_ = 0;
   double startWall_ = 0;

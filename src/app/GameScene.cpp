@@ -25,6 +25,7 @@
 #include "ui/CheatView.h"
 #include "ui/ColorInfoComponent.h"
 #include "ui/ColorInfoPanel.h"
+#include "ui/FinaleView.h"
 #include "ui/GUIIniter.h"
 #include "ui/GalleryView.h"
 #include "ui/LevelView.h"
@@ -118,6 +119,9 @@ GalleryView& BuildHome(Node& canvas, GUIIniter& gui, AdaptiveBoardScaler& scaler
   GalleryView& gallery = GalleryView::Create(canvas, map, *pictures);
   gui.SetGalleryView(&gallery, [&gallery] { gallery.GetLoadGroupController().Init(); });
   gui.SetCheatView(&CheatView::Create(canvas, *map));
+  FinaleView& finale = FinaleView::Create(canvas);
+  finale.OnGalleryClick = [&gui] { gui.OpenGalleryView(); };
+  gui.SetFinaleView(&finale);
   scaler.CreateCheatPanelButton(canvas);
   scaler.SetCheatViewOpener(CheatView::OpenFromGallery);
   return gallery;
@@ -195,7 +199,15 @@ std::string GameScene::CurrentView() {
   if (view == &gui->GetLevelView()) return "level";
   if (view == &gui->GetWinView()) return "win";
   if (view == &gui->GetLoseView()) return "lose";
+  if (view && view == gui->GetFinaleView()) return "finale";
   return "none";
+}
+
+std::string GameScene::Finale() {
+  const GUIIniter* gui = GUIIniter::Instance;
+  const FinaleView* finale = gui ? gui->GetFinaleView() : nullptr;
+  if (!finale || !finale->IsOpen()) return "-";
+  return "pictures=" + std::to_string(finale->GetPictureCount()) + " shown=" + std::to_string(finale->GetShownCount());
 }
 
 std::string GameScene::Hud() {

@@ -32,13 +32,15 @@ class GameScene {
                                AudioSettings* audio = nullptr, std::function<void()> resetProgress = {});
 
   // The full-screen view the player sees: "level", "win", "lose",
-  // "gallery", or "none".
+  // "gallery", "finale" or "none".
   static std::string CurrentView();
   // What the level screen shows, as `key=value` fields: the view, the move
   // counter's number, each goal's text and the level label ("-" for what is
   // hidden), and the panel over it ("pause", "leave?" or "-"), so a check
   // can hold it against the game's own count.
   static std::string Hud();
+  // The finale's wall, "-" while it is not shown.
+  static std::string Finale();
 };
 
 }  // namespace hl

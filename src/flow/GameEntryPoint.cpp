@@ -14,6 +14,7 @@
 #include "flow/Loader.h"
 #include "flow/SaveComponent.h"
 #include "paint/PaintComponent.h"
+#include "paint/ScreenComponent.h"
 #include "records/LevelSave.h"
 #include "records/Save.h"
 #include "services/EventManager.h"
@@ -347,6 +348,9 @@ void GameEntryPoint::WinGame() {
   }
   SaveGameProgress();
   ClearResume();  // after the progress: a crash between the two finds the win in it
+  // Until it has been seen once: a player who leaves at this win view meets
+  // it the next time the last level is won.
+  if (lastStep && lastGroup && IsContentFinished() && Prefs::App().GetInt(kFinaleSeenKey) != 1) _finaleDue = true;
   EventManager::Instanse->GetGameEvents().SendFinishEvent("win");
   GUIIniter::Instance->GetWinView().SetPictureFinished(lastStep);
   GUIIniter::Instance->OpenWinView();
@@ -404,12 +408,33 @@ void GameEntryPoint::NextLevel() {
   _id = _id + 1 < _settings.openLevelCount ? _id + 1 : 0;
   HL_LOG(Debug, "ID not  Normal " << _id);
   if (IsContentFinished() && lastGroup) {
-    // Every picture is finished: the gallery shows them all.
     GUIIniter::Instance->CloseLoadView();
-    GUIIniter::Instance->OpenGalleryView();
+    OpenGalleryOrFinale();
     return;
   }
   LoadLevel(_assetId, _id, false);
+}
+
+void GameEntryPoint::Home() {
+  GUIIniter::Instance->CloseGameView();
+  OpenGalleryOrFinale();
+  ClearGame();
+}
+
+// Once the last picture is finished, every picture is shown together before
+// the gallery, one time only.
+void GameEntryPoint::OpenGalleryOrFinale() {
+  GUIIniter& gui = *GUIIniter::Instance;
+  if (!std::exchange(_finaleDue, false)) {
+    gui.OpenGalleryView();
+    return;
+  }
+  Prefs::App().SetInt(kFinaleSeenKey, 1);
+  std::vector<SpritePtr> pictures;
+  if (const ScreenComponent* screens = ScreenComponent::Instance)
+    for (int group = 0; group < _settings.levelCount; ++group)
+      if (SpritePtr shot = screens->GetScreenBuffer().GetSprite(group)) pictures.push_back(std::move(shot));
+  gui.OpenFinaleView(std::move(pictures));
 }
 
 void GameEntryPoint::WinTutorStep() {
@@ -449,6 +474,7 @@ void GameEntryPoint::WireButtons() {
   GUIIniter& gui = *GUIIniter::Instance;
   gui.GetLevelView().OnRestartClick = [this] { Restart(); };
   gui.GetWinView().OnRestartClick = [this] { Restart(); };
+  gui.GetWinView().OnHomeClick = [this] { Home(); };
   gui.GetLevelView().OnBackClick = [this] { Pause(); };
   PausePanel& pause = gui.GetPausePanel();
   pause.OnRestart = [&gui] { gui.GetLevelView().Restart(); };  // as the level screen's own button

@@ -33,6 +33,7 @@ class GameEntryPoint : public Component {
   static constexpr std::string_view kLevelAssetId = "Level";       // + 0-based level number
   // Preference: 1 once the last group was won, tutorial steps are skipped.
   static constexpr std::string_view kIgnoreTutorKey = "TI";
+  static constexpr std::string_view kFinaleSeenKey = "FinaleSeen";
   static constexpr int kNoLoseLevel = -100;
   // Losses (replays and continues) in a group after which its skip button shows.
   static constexpr int kLossesBeforeSkip = 2;
@@ -87,6 +88,8 @@ class GameEntryPoint : public Component {
   void SaveGameProgress();
   void NextLevel();
   void WinTutorStep();
+  // From the win view: the gallery, or the finale when it is due.
+  void Home();
   void SkipLevelView();
   void ClearGame();
   void RewriteUIUpdateData();
@@ -103,6 +106,7 @@ class GameEntryPoint : public Component {
   // The player lost this level often enough for the refill to ease it.
   bool WasLose() const;
   // Every group of the content has been won: the stored progress points past it.
+  bool IsFinaleDue() const { return _finaleDue; }
   bool IsContentFinished() const { return _headLevelDatas.CurrentHeadLevel >= _settings.levelCount; }
   struct Position {
     int group = 0, level = 0;  // level: index in the group
@@ -117,6 +121,7 @@ class GameEntryPoint : public Component {
   void Update() override;
 
  private:
+  void OpenGalleryOrFinale();
   Routine LoadingLevel(std::string assetId, int id, bool lose, int currentStepId);
   Routine LoadingFromeButton(std::string assetId, int id, int currentStepId);
   Routine LoadingFromeCheat(std::string assetId, int id);
@@ -166,6 +171,7 @@ class GameEntryPoint : public Component {
   int _id = 0;
   bool _ignoreTutor = false;
   StartType _startType = StartType::Normal;
+  bool _finaleDue = false;  // the last level was just won and the finale not yet seen
   bool _lost = false;  // the lose view is open: the level is not stored
   RoutineRunner _routines;
   RoutineHandle _loading;

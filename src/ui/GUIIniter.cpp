@@ -7,6 +7,7 @@
 #include "board/BoardInputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/FinaleView.h"
 #include "ui/LevelView.h"
 #include "ui/LoadingView.h"
 #include "ui/LoseView.h"
@@ -92,6 +93,16 @@ void GUIIniter::OpenGalleryView() {
   if (_prepareLevelMap) _prepareLevelMap();
   _placementComponent->ChangePlacement(PlacementType::Gallery);
   OpenView(_galleryView);
+}
+
+void GUIIniter::OpenFinaleView(std::vector<SpritePtr> pictures) {
+  if (!_finaleView) {
+    OpenGalleryView();
+    return;
+  }
+  _placementComponent->ChangePlacement(PlacementType::Gallery);
+  _finaleView->SetPictures(std::move(pictures));
+  OpenView(_finaleView);
 }
 
 void GUIIniter::OpenCheatView() {

@@ -3,6 +3,7 @@
 // overlays on top (goal introduction, loading), the play area's switch, and
 // the kind of screen the player is on.
 #include <functional>
+#include <vector>
 
 #include "engine/Node.h"
 #include "records/ColorModel.h"
@@ -19,6 +20,7 @@ namespace hl {
 class AdaptiveBoardScaler;
 class BaseView;
 class Board;
+class FinaleView;
 class LevelView;
 class PausePanel;
 class PlacementComponent;
@@ -63,12 +65,14 @@ class GUIIniter : public Component {
   // gallery's level map is prepared each time it opens.
   void SetGalleryView(BaseView* galleryView, std::function<void()> prepareLevelMap);
   void SetCheatView(BaseView* cheatView) { _cheatView = cheatView; }
+  void SetFinaleView(FinaleView* finaleView) { _finaleView = finaleView; }
 
   LevelView& GetLevelView() const { return *_levelView; }
   WinView& GetWinView() const { return *_winView; }
   LoseView& GetLoseView() const { return *_loseView; }
   LoadingView& GetLoadingView() const { return *_loadingView; }
   BaseView* GetGalleryView() const { return _galleryView; }
+  FinaleView* GetFinaleView() const { return _finaleView; }
   AdaptiveBoardScaler* GetAdaptiveBoardScaler() const { return _adaptiveBoardScaler; }
   TaskView& GetTaskView() const { return *_taskView; }
   // Over the level screen and its goal introduction; the level flow opens it.
@@ -81,6 +85,8 @@ class GUIIniter : public Component {
   void OpenWinView();
   void OpenLoseView(LoseType loseType);
   void OpenGalleryView();
+  // The wall of every finished picture, in the gallery's place.
+  void OpenFinaleView(std::vector<SpritePtr> pictures);
   void OpenCheatView();
   void OpenLoadingView();
   void CloseLoadView();
@@ -107,6 +113,7 @@ class GUIIniter : public Component {
   TaskView* _taskView;
   PausePanel* _pausePanel;
   BaseView* _cheatView = nullptr;
+  FinaleView* _finaleView = nullptr;
   PlacementComponent* _placementComponent;
   Board* _board;
   BaseView* _currentView = nullptr;

@@ -161,11 +161,7 @@ void WinView::CompleteClick() {
 
 void WinView::HomeClick() {
   if (AdManager::Instanse) AdManager::Instanse->ShowInterstitial(AdPlacement::kInterCompleteLevel);
-  if (GUIIniter* gui = GUIIniter::Instance) {
-    gui->CloseGameView();
-    gui->OpenGalleryView();
-  }
-  if (GameEntryPoint::Instance) GameEntryPoint::Instance->ClearGame();
+  if (OnHomeClick) OnHomeClick();
 }
 
 }  // namespace hl

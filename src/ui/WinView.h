@@ -28,6 +28,7 @@ class WinView : public BaseView {
 
   std::function<void()> OnCompleteClick;
   std::function<void()> OnRestartClick;
+  std::function<void()> OnHomeClick;
   Event<int> OnStarShown;  // a star pops in: which, from 0
 
   // The screen, hidden, filling parent.

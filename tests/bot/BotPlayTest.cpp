@@ -106,6 +106,23 @@ TEST_F(BotPlay, TheReportReadsWinsAndLossesAndTheBotTapsOnThroughTheirViews) {
   EXPECT_EQ(report_.GetOpen()->level, 1);
 }
 
+// The report tells where the skip was offered: from the third replay on.
+TEST_F(BotPlay, TheReportMarksTheAttemptsThatOfferedTheSkip) {
+  Content();
+  Launch();
+  for (int loss = 0; loss < 3; ++loss) {
+    ASSERT_TRUE(PlayUntil([&] { return View() == "level" && report_.GetOpen() && !GoalsShown(); }));
+    flow_->LoseGame(LoseType::LimitMoves);
+    ASSERT_TRUE(PlayUntil([&] { return View() == "lose"; }));
+  }
+  ASSERT_TRUE(PlayUntil([&] { return View() == "level" && report_.GetOpen(); }));
+  flow_->WinGame();
+  ASSERT_TRUE(PlayUntil([&] { return Playing() == 1; }));
+  std::vector<bool> offered;
+  for (const auto& l : report_.GetLevels()) offered.push_back(l.skipOffered);
+  EXPECT_EQ(offered, (std::vector<bool>{false, false, false, true}));
+}
+
 TEST_F(BotPlay, AContinueFromTheLoseViewGoesOnWithTheSameBoard) {
   Content();
   Launch();
@@ -128,6 +145,7 @@ TEST_F(BotPlay, TheLastLevelWonEndsTheRunAtTheEndOfTheContent) {
     flow_->WinGame();
   }
   EXPECT_TRUE(PlayUntil([&] { return report_.IsContentFinished(); }));
+  EXPECT_TRUE(report_.IsFinaleSeen());
   EXPECT_EQ(bot_.GetError(), "");
   EXPECT_EQ(report_.GetPlayed(), 2);
 }

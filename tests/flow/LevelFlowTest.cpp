@@ -5,7 +5,10 @@
 #include "board/BoardInputSystem.h"
 #include "flow/SaveComponent.h"
 #include "paint/PaintComponent.h"
+#include "paint/ScreenBuffer.h"
+#include "paint/ScreenComponent.h"
 #include "records/UIProgressData.h"
+#include "ui/FinaleView.h"
 #include "ui/PausePanel.h"
 
 using namespace hl;
@@ -267,8 +270,8 @@ TEST_F(FlowTest, ASkipIsReportedForTheSkippedLevelBeforeTheNextStarts) {
   EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1", "finish 1 skip", "start 2", "finish 2 skip", "start 3"}));
 }
 
-// Past the last picture the gallery shows them all, and the play button and
-// the level map replay levels without moving the player back.
+// Past the last picture (and its finale) the gallery shows them all, and the
+// play button and the level map replay levels without moving the player back.
 TEST_F(FlowTest, AfterTheLastGroupTheGalleryOpensAndLevelsAreReplayed) {
   Content(kTwoGroups);
   StoredProgress(1, 1, 3);
@@ -280,6 +283,9 @@ TEST_F(FlowTest, AfterTheLastGroupTheGalleryOpensAndLevelsAreReplayed) {
   EXPECT_EQ(Prefs::App().GetInt("TI"), 1);
   EXPECT_TRUE(flow_->IsContentFinished());
   flow_->NextLevel();
+  Settle();
+  ASSERT_EQ(View(), "finale");
+  Gui().GetFinaleView()->GetGalleryButton().Click();
   Settle();
   EXPECT_EQ(View(), "gallery");
   EXPECT_FALSE(Loading());
@@ -439,4 +445,54 @@ TEST_F(FlowTest, ALevelLeftFromThePauseEndsItsRecordAndIsNotReportedClosedLater)
   EXPECT_FALSE(EventManager::Instanse->GetGameEvents().IsLevelRunning());
   Relaunch();
   EXPECT_EQ(LevelEvents(), (std::vector<std::string>{"start 1", "finish 1 leave", "start 1"}));
+}
+
+// The last level's first win ends on every finished picture together, once:
+// by Next or by Home, and even after a player left at that win view; replays
+// of the last level go straight back to the gallery.
+TEST_F(FlowTest, TheLastPictureEndsOnTheFinaleOnceThenTheGallery) {
+  Content(kTwoGroups);
+  StoredProgress(1, 1, 3);
+  Launch();
+  Play(*flow_);
+  Settle();
+  flow_->WinGame();
+  Relaunch();  // the player left at the win view without going on
+  EXPECT_EQ(View(), "gallery");
+  ScreenBuffer& shots = ScreenComponent::Instance->GetScreenBuffer();
+  for (int group : {1, 0, 7})  // 7: no such group, not on the wall
+    shots.AddSprite(group, std::make_shared<Sprite>());
+  flow_->LoadLevel("LevelDataL", 1, false, 1);
+  Settle();
+  ASSERT_EQ(Playing(), 3);
+  flow_->WinGame();
+  ASSERT_TRUE(flow_->IsFinaleDue());
+  Gui().GetWinView().GetHomeButton().Click();
+  Settle();
+  ASSERT_EQ(View(), "finale");
+  EXPECT_FALSE(GameViewOn());
+  FinaleView& finale = *Gui().GetFinaleView();
+  ASSERT_EQ(finale.GetPictureCount(), 2);
+  EXPECT_EQ(GameScene::Finale(), "pictures=2 shown=1");  // they pop in one by one
+  finale.GetWall().Click();
+  EXPECT_EQ(GameScene::Finale(), "pictures=2 shown=2");
+  finale.GetGalleryButton().Click();
+  Settle();
+  EXPECT_EQ(View(), "gallery");
+  EXPECT_EQ(GameScene::Finale(), "-");
+
+  for (bool next : {true, false}) {
+    flow_->LoadLevel("LevelDataL", 1, false, 1);
+    Settle();
+    ASSERT_EQ(Playing(), 3);
+    flow_->WinGame();
+    EXPECT_FALSE(flow_->IsFinaleDue());
+    if (next) flow_->NextLevel();
+    else Gui().GetWinView().GetHomeButton().Click();
+    Settle();
+    EXPECT_EQ(View(), "gallery") << (next ? "next" : "home");
+    EXPECT_FALSE(GameViewOn());
+    if (HasFatalFailure()) return;
+    Relaunch();
+  }
 }

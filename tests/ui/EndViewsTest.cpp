@@ -144,9 +144,10 @@ TEST_F(EndViews, OnlyTheWinViewsRestartAndTheRewardSkipTheInterstitial) {
       {"lose home", [&] { gui->OpenLoseView(LoseType::LimitMoves); }, [&]() -> ui::Button& { return lose.GetHomeButton(); }, true},
       {"add moves", [&] { gui->OpenLoseView(LoseType::LimitMoves); }, [&]() -> ui::Button& { return lose.GetAddMovesButton(); }, false},
   };
-  int restarts = 0, completes = 0, loseRestarts = 0;
+  int restarts = 0, completes = 0, homes = 0, loseRestarts = 0;
   Win().OnRestartClick = [&] { ++restarts; };
   Win().OnCompleteClick = [&] { ++completes; };
+  Win().OnHomeClick = [&] { ++homes; };  // the level flow decides where it leads
   lose.onRestartClick = [&] { ++loseRestarts; };
   for (const auto& c : cases) {
     // A fresh ad manager each time, so the interstitial gap never hides a request.
@@ -161,18 +162,18 @@ TEST_F(EndViews, OnlyTheWinViewsRestartAndTheRewardSkipTheInterstitial) {
   }
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(completes, 1);
+  EXPECT_EQ(homes, 1);
   EXPECT_EQ(loseRestarts, 1);
 }
 
+// The win view's home goes through the level flow (the finale may come first).
 TEST_F(EndViews, HomeLeavesThePlayAreaForTheGallery) {
-  for (bool win : {true, false}) {
-    gui->OpenGameView();
-    win ? gui->OpenWinView() : gui->OpenLoseView(LoseType::LimitMoves);
-    Frames(1);
-    Tap(win ? Win().GetHomeButton() : gui->GetLoseView().GetHomeButton());
-    EXPECT_FALSE(gameView->IsActiveSelf()) << win;
-    EXPECT_EQ(gui->GetPlacementComponent().GetPlacementType(), PlacementType::Gallery) << win;
-  }
+  gui->OpenGameView();
+  gui->OpenLoseView(LoseType::LimitMoves);
+  Frames(1);
+  Tap(gui->GetLoseView().GetHomeButton());
+  EXPECT_FALSE(gameView->IsActiveSelf());
+  EXPECT_EQ(gui->GetPlacementComponent().GetPlacementType(), PlacementType::Gallery);
 }
 
 TEST_F(EndViews, TenMoreMovesComeWithTheReward) {
