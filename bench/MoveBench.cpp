@@ -40,7 +40,6 @@
 #include "engine/ui/Canvas.h"
 #include "paint/PaintComponent.h"
 #include "ui/LevelView.h"
-#include "ui/WinView.h"
 
 namespace {
 
@@ -108,7 +107,7 @@ struct Game {
     AdaptiveBoardScaler& scaler = AdaptiveBoardScaler::Create(canvas);
     const auto art = CellArt::Make();
     board = &Board::Create(scene.Root(), art, scaler);
-    PointsCalculator::Create(scene.Root(), *board, *art, LevelView::Create(canvas), WinView::Create(canvas));
+    PointsCalculator::Create(scene.Root(), *board, *art, LevelView::Create(canvas).GetPointsText());
     board->Initialization(nullptr, std::move(level));
   }
   ~Game() {

@@ -18,6 +18,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Fnv.h"
 #include "engine/Input.h"
+#include "engine/NumberText.h"
 #include "engine/Png.h"
 #include "engine/Random.h"
 #include "engine/ReplayRecorder.h"
@@ -41,12 +42,6 @@ namespace hl {
 namespace {
 
 uint64_t SeedFromClock() { return uint64_t(std::chrono::system_clock::now().time_since_epoch().count()); }
-
-std::string Exact(double v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, ec == std::errc() ? end : buf);
-}
 
 std::string Hex(uint64_t v) {
   char buf[17];
@@ -271,6 +266,12 @@ void App::Retarget(const std::filesystem::path& dataDir, std::optional<int> leve
 }
 
 int App::Run() {
+  if (auto code = Start()) return *code;
+  loop_->Run(run_);
+  return Finish();
+}
+
+std::optional<int> App::Start() {
   if (!flow_ && !Prepare()) return 1;
   if (options_.level) {
     // A tester's jump straight to a level: nothing of it is stored as progress.
@@ -309,13 +310,13 @@ int App::Run() {
     if (resetRequested_) ResetProgress();
   });
 
-  ReplayRecorder recorder;
   if (!options_.record.empty()) {
-    if (!recorder.Open(options_.record, seed, error)) {
+    recorder_ = std::make_unique<ReplayRecorder>();
+    if (!recorder_->Open(options_.record, seed, error)) {
       Log::Error(error);
       return 1;
     }
-    loop_->SetRecorder(&recorder);
+    loop_->SetRecorder(recorder_.get());
   }
   // Without --frames a headless run ends with its script.
   if (script) SceneLoop::AddScript(*loop_, *script, headless && options_.frames == 0);
@@ -330,24 +331,31 @@ int App::Run() {
 
   AddState("frames", [] { return std::to_string(Time::FrameCount()); });
   AddState("seed", [seed] { return std::to_string(seed); });
-  AddState("time", [] { return Exact(Time::UnscaledTimeSinceStart()); });
+  AddState("time", [] { return ShortestText(Time::UnscaledTimeSinceStart()); });
   AddState("input", [this] { return Hex(loop_->GetInputHash()); });
   AddState("finale", [] { return GameScene::Finale(); });
   // Last: its value holds blanks, so a reader of one word a value still reads
   // every line before it.
   AddState("hud", [] { return GameScene::Hud(); });
 
-  RunSettings run;
-  run.frames = options_.frames;
-  run.captureLastFrame = !options_.screenshot.empty();
-  run.drawAlways = options_.draw;
-  if (replaying) run.step = [&](uint64_t frame) { return script->StepAt(frame, step); };
+  run_ = {};
+  run_.frames = options_.frames;
+  run_.captureLastFrame = !options_.screenshot.empty();
+  run_.drawAlways = options_.draw;
+  if (replaying) run_.step = [script, step](uint64_t frame) { return script->StepAt(frame, step); };
   // A window keeps the real frame time unless told a step: then a test's
   // window plays the same moments however loaded the machine is.
-  else if (headless || options_.dt) run.step = [step](uint64_t) { return step; };
-  loop_->Run(run);
-  HL_LOG(Info, "ran " << Time::FrameCount() << " frames");
+  else if (headless || options_.dt) run_.step = [step](uint64_t) { return step; };
+  return std::nullopt;
+}
 
+void App::Begin() { loop_->Begin(run_); }
+
+bool App::Tick() { return loop_->Tick(); }
+
+int App::Finish() {
+  HL_LOG(Info, "ran " << Time::FrameCount() << " frames");
+  std::string error;
   int code = 0;
   if (report_) report_->Finish();
   if (bot_ && !bot_->GetError().empty()) {
@@ -358,7 +366,7 @@ int App::Run() {
     Log::Error(error);
     code = 1;
   }
-  if (recorder.IsOpen() && !recorder.End(Time::FrameCount())) {
+  if (recorder_ && recorder_->IsOpen() && !recorder_->End(Time::FrameCount())) {
     Log::Error(options_.record + ": the recording could not be written in full");
     code = 1;
   }

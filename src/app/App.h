@@ -11,6 +11,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/Audio.h"
+#include "engine/FrameLoop.h"
 #include "engine/Scene.h"
 #include "engine/Store.h"
 
@@ -19,8 +20,8 @@ namespace hl {
 class Backend;
 class Bot;
 class BotReport;
-class FrameLoop;
 class GameEntryPoint;
+class ReplayRecorder;
 class Script;
 
 class App {
@@ -41,6 +42,13 @@ class App {
 
   // Runs to the end; the process exit code (0, or 1 with the reason logged).
   int Run();
+  // The same in three steps, for a host that owns the frame loop (a
+  // browser): Start (an exit code when the run cannot start), then Tick
+  // until it returns false, then Finish.
+  std::optional<int> Start();
+  void Begin();
+  bool Tick();
+  int Finish();
 
   Scene& GetScene() { return scene_; }
   const std::filesystem::path& GetDataDir() const { return dataDir_; }
@@ -70,6 +78,8 @@ class App {
   bool resetRequested_ = false;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<FrameLoop> loop_;
+  RunSettings run_;
+  std::unique_ptr<ReplayRecorder> recorder_;
   std::unique_ptr<BotReport> report_;
   std::unique_ptr<Bot> bot_;
   std::vector<std::pair<std::string, std::function<std::string()>>> state_;

@@ -121,8 +121,10 @@ std::filesystem::path BotVerify::ScratchDir(const std::string& what) {
 }
 
 int BotVerify::Cores() {
+#ifdef __linux__  // the cores this process may use, not all the machine has
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
   return std::max(1, int(sysconf(_SC_NPROCESSORS_ONLN)));
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/NumberText.h"
 #include "engine/Script.h"
 
 namespace hl {
@@ -41,9 +42,7 @@ std::optional<int> CommandLine::Parse(int argc, const char* const* argv, AppOpti
                     ->check(CLI::Validator(
                         [](std::string& v) {
                           float f = 0;
-                          const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
-                          return ec == std::errc() && end == v.data() + v.size() && f >= Script::kMinStep &&
-                                         f <= Script::kMaxStep
+                          return ParseNumber(v, f) && f >= Script::kMinStep && f <= Script::kMaxStep
                                      ? std::string()
                                      : "a number of seconds from 0.0001 to 1";
                         },

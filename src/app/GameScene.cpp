@@ -22,6 +22,7 @@
 #include "services/AttributionIniter.h"
 #include "services/EventManager.h"
 #include "services/SocialSdkManager.h"
+#include "ui/BoostFactoryUI.h"
 #include "ui/CheatView.h"
 #include "ui/ColorInfoComponent.h"
 #include "ui/ColorInfoPanel.h"
@@ -33,6 +34,7 @@
 #include "ui/PausePanel.h"
 #include "ui/PlacementComponent.h"
 #include "ui/PlayerSettings.h"
+#include "ui/ScreenFlow.h"
 #include "ui/SettingSwitch.h"
 #include "ui/SettingsView.h"
 #include "ui/SoundCues.h"
@@ -84,16 +86,51 @@ struct PictureFlowOfGame : Component, PictureFlow {
   GameEntryPoint& flow;
 };
 
-// The screens as the picture sees them.
+// The level flow as the screens see it.
+struct ScreenFlowOfGame : Component, ScreenFlow {
+  ScreenFlowOfGame(GameEntryPoint& flow, GUIIniter& gui) : flow(flow) { gui.SetFlow(this); }
+  ~ScreenFlowOfGame() override {
+    if (GUIIniter::Instance && GUIIniter::Flow() == this) GUIIniter::Instance->SetFlow(nullptr);
+  }
+  const HeadLevelDatas& GetHeadLevelDatas() const override { return flow.GetHeadLevelDatas(); }
+  const UIProgressData& GetUIProgressData() const override { return flow.GetUIProgressData(); }
+  Position GetPlayPosition() const override { return flow.GetPlayPosition(); }
+  bool IsContentFinished() const override { return flow.IsContentFinished(); }
+  int GetId() const override { return flow.GetId(); }
+  void SetStartType(StartType startType) override { flow.SetStartType(startType); }
+  void LoadLevel(const std::string& assetId, int id, bool lose, int currentStepId) override {
+    flow.LoadLevel(assetId, id, lose, currentStepId);
+  }
+  void LoadFromeButton(const std::string& assetId, int id, int currentStepId) override {
+    flow.LoadFromeButton(assetId, id, currentStepId);
+  }
+  void LoadFromeCheat(const std::string& assetId, int id) override { flow.LoadFromeCheat(assetId, id); }
+  void RewriteUIUpdateData() override { flow.RewriteUIUpdateData(); }
+  void ClearGame() override { flow.ClearGame(); }
+  void ContinueGame() override { flow.ContinueGame(); }
+  void NextLevel() override { flow.NextLevel(); }
+  GameEntryPoint& flow;
+};
+
+// The screens as the board and the picture see them.
 struct PictureViewsOfGame : Component, PictureViews {
   explicit PictureViewsOfGame(GUIIniter& gui) : gui(gui) {}
   void InitializationColorInfoPanel(int countColorInfoCopmonents, const std::vector<Color>& colors,
                                     const std::vector<int>& counts, const std::vector<ColorType>& colorTypes) override {
     gui.GetLevelView().InitializationColorInfoPanel(countColorInfoCopmonents, colors, counts, colorTypes);
   }
+  void AddWaterColorPanel(Color color, int required, int filled) override {
+    gui.GetLevelView().AddWaterColorPanel(color, required, filled);
+  }
+  void AddGlassColorPanel(Color color, int count) override { gui.GetLevelView().AddGlassColorPanel(color, count); }
   void ChangeColorInfo(const Color& color, int count) override { gui.GetLevelView().ChangeColorInfo(color, count); }
   void ChangeMOveInfo(int value) override { gui.GetLevelView().ChangeMOveInfo(value); }
   void ShakeMoveInfo() override { gui.GetLevelView().GetMoveInfoPanel().Shake(); }
+  void SetWinPoints(int points, int stars) override {
+    gui.GetWinView().SetPoints(points);
+    gui.GetWinView().SetStarsCount(stars);
+  }
+  BoostButtons* GetBoostButtons() const override { return &gui.GetLevelView().GetBoostFactoryUI(); }
   void SetActiveSkipButton(bool value) override { gui.GetLevelView().SetActiveSkipButton(value); }
   void ShowLevelComplete(bool value) override { gui.GetLevelView().SetLevelComplete(value); }
   void OpenLevelView() override { gui.OpenLevelView(); }
@@ -140,6 +177,12 @@ void AddPauseSettings(PausePanel& pause, SettingsView& panel, Board& board) {
 
 }  // namespace
 
+void GameScene::ConnectLevelScreen(Node& canvas, Board& board, GUIIniter& gui) {
+  PictureViewsOfGame& views = canvas.AddComponent<PictureViewsOfGame>(gui);
+  board.SetViews(&views);
+  board.GetPaintComponent().SetViews(&views);
+}
+
 GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics, AudioSettings* audio,
                                  std::function<void()> resetProgress) {
   SceneSettings settings = SceneSettings::Load(assets / SceneSettings::kFileName);
@@ -160,9 +203,9 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   Board& board = Board::Create(gameView, art, scaler, std::move(settings.board));
   board.GetSoftTutorial().SetSettings(settings.softTutorial);
   GUIIniter& gui = GUIIniter::Create(canvas, gameView, &scaler, &board, std::move(settings.gui));
-  PointsCalculator::Create(root, board, *art, gui.GetLevelView(), gui.GetWinView());
+  PointsCalculator::Create(root, board, *art, gui.GetLevelView().GetPointsText());
+  ConnectLevelScreen(canvas, board, gui);
   PaintComponent& paint = board.GetPaintComponent();
-  paint.SetViews(&canvas.AddComponent<PictureViewsOfGame>(gui));
   gui.GetLevelView().OnSkipClick = [&paint] { paint.ScreenSkiplevel(); };
   board.SetMoveCounterWorldPoint([&gui, &board] {
     const Vec3 screen = gui.GetLevelView().GetMoveInfoPanel().GetMoveTextPos();
@@ -187,6 +230,7 @@ GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets
   ScreenComponent::Create(root);
   GameEntryPoint& entry = flow.AddComponent<GameEntryPoint>(board, settings.gameEntryPoint);
   paint.SetFlow(&flow.AddComponent<PictureFlowOfGame>(entry));
+  flow.AddComponent<ScreenFlowOfGame>(entry, gui);
   return entry;
 }
 

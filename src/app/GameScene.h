@@ -11,7 +11,9 @@
 
 namespace hl {
 
+class Board;
 class GameEntryPoint;
+class GUIIniter;
 struct AudioSettings;
 
 class GameScene {
@@ -30,6 +32,10 @@ class GameScene {
   // starts the game afresh); without it the panel offers none.
   static GameEntryPoint& Build(Node& root, const std::filesystem::path& assets, bool analytics,
                                AudioSettings* audio = nullptr, std::function<void()> resetProgress = {});
+
+  // The level screen as the board and the picture see it: one adapter,
+  // a component under canvas, for both.
+  static void ConnectLevelScreen(Node& canvas, Board& board, GUIIniter& gui);
 
   // The full-screen view the player sees: "level", "win", "lose",
   // "gallery", "finale" or "none".

@@ -9,6 +9,7 @@
 
 #include "board/BlockCellSprite.h"
 #include "board/BoardEvents.h"
+#include "board/BoardSeams.h"
 #include "board/BoardUnionComponent.h"
 #include "board/Cell.h"
 #include "board/GlassBoard.h"
@@ -166,6 +167,9 @@ class Board : public Component {
   int GetBoardHeight() const { return _boardHeight; }
   GameEntryPoint* GetGameEntryPoint() const { return _gameEntryPoint; }
   PaintComponent& GetPaintComponent() const { return *_paintComponent; }
+  // The level screen as the board sees it; nothing shown until it is set.
+  void SetViews(BoardViews* views) { _views = views ? views : &kNoViews; }
+  BoardViews& GetViews() const { return *_views; }
   const LevelDataPPtr& GetLevelDataP() const { return _currentLevelDataP; }
   const BoardMap& GetBoardMap() const { return *_boardMap; }
   float GetOffset() const { return _offset; }
@@ -235,6 +239,8 @@ class Board : public Component {
   CellSprites* _cellSprites = nullptr;
   TeleportComponent* _teleportComponent = nullptr;
   PaintComponent* _paintComponent = nullptr;
+  static inline BoardViews kNoViews;
+  BoardViews* _views = &kNoViews;
   AdaptiveBoardScaler* _adaptiveBoardScaler = nullptr;
   Node* _cellsAnchor = nullptr;
   float _offset = 1;

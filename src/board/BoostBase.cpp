@@ -2,12 +2,12 @@
 
 #include "board/Board.h"
 #include "board/BoardInputSystem.h"
+#include "board/BoardSeams.h"
 #include "board/BoardUnionComponent.h"
 #include "board/BoostFactory.h"
 #include "board/Cell.h"
 #include "services/AdManager.h"
 #include "services/AdPlacement.h"
-#include "ui/BoostBaseUI.h"
 
 namespace hl {
 
@@ -23,7 +23,7 @@ std::string_view BoostBase::RewardPlacement(BoostType type) {
   return AdPlacement::kRewardBoosterDeleteLine;
 }
 
-void BoostBase::Init(int boostCount, BoostFactory& factory, BoostBaseUI* ui) {
+void BoostBase::Init(int boostCount, BoostFactory& factory, BoostButton* ui) {
   _boostCount = boostCount;
   boostFactory = &factory;
   boostBaseUI = ui;

@@ -13,7 +13,7 @@
 namespace hl {
 
 class Board;
-class BoostBaseUI;
+class BoostButton;
 class BoostFactory;
 class Cell;
 
@@ -22,7 +22,7 @@ class BoostBase : public Component {
   explicit BoostBase(BoostType type) : boostType(type) {}
 
   // boostBaseUI may be absent: a board without its level screen.
-  virtual void Init(int boostCount, BoostFactory& boostFactory, BoostBaseUI* boostBaseUI);
+  virtual void Init(int boostCount, BoostFactory& boostFactory, BoostButton* boostBaseUI);
   // Fires the boost at the tapped cell. The base takes one from the stock.
   virtual void UseBoost(Cell& attachCell);
   // Arms the boost; with an empty stock, asks for the reward first.
@@ -56,7 +56,7 @@ class BoostBase : public Component {
   BoostType boostType;
   bool _fuse = true;
   BoostFactory* boostFactory = nullptr;
-  BoostBaseUI* boostBaseUI = nullptr;
+  BoostButton* boostBaseUI = nullptr;
 };
 
 }  // namespace hl

@@ -8,9 +8,6 @@
 #include "board/Cell.h"
 #include "engine/Log.h"
 #include "records/Save.h"
-#include "ui/BoostFactoryUI.h"
-#include "ui/GUIIniter.h"
-#include "ui/LevelView.h"
 
 namespace hl {
 
@@ -28,10 +25,10 @@ void BoostFactory::Init() {
   _lesson.reset();
   _boostsData = Save<BoostsData>::LoadGame(BoostsData{}, BOOSTSSAVEDATAPATH);
   // The level screen's buttons; without them the boosts still play.
-  _boostFactoryUI = GUIIniter::Instance ? &GUIIniter::Instance->GetLevelView().GetBoostFactoryUI() : nullptr;
+  _boostFactoryUI = _board->GetViews().GetBoostButtons();
   for (BoostBase* boost : _boosts) {
     const BoostType type = boost->GetBoostType();
-    BoostBaseUI* button = _boostFactoryUI ? _boostFactoryUI->GetBoosUI(type) : nullptr;
+    BoostButton* button = _boostFactoryUI ? _boostFactoryUI->GetBoosUI(type) : nullptr;
     const BoostData& data = _boostsData.GetBoostData(type, BoostBase::DefaultCount(type));
     boost->Init(data.Count, *this, button);
   }

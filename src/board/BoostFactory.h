@@ -13,7 +13,7 @@ namespace hl {
 
 class Board;
 class BoostBase;
-class BoostFactoryUI;
+class BoostButtons;
 class Cell;
 
 class BoostFactory : public Component {
@@ -51,7 +51,7 @@ class BoostFactory : public Component {
   std::optional<Lesson> _lesson;
   BoostsData _boostsData;
   Board* _board;
-  BoostFactoryUI* _boostFactoryUI = nullptr;
+  BoostButtons* _boostFactoryUI = nullptr;
 };
 
 }  // namespace hl

@@ -10,8 +10,6 @@
 #include "engine/Tweens.h"
 #include "paint/PaintComponent.h"
 #include "records/LevelSave.h"
-#include "ui/GUIIniter.h"
-#include "ui/LevelView.h"
 
 namespace hl {
 
@@ -47,8 +45,7 @@ void GlassBoard::Initialization(int boardWidht, int boardHeight, const Grid<Vec3
     if (!model.IsGlass) continue;
     _countGlass = model.ColorCount;
     _glassCellColor = _colorForUI = model.Color;
-    if (GUIIniter::Instance)
-      GUIIniter::Instance->GetLevelView().AddGlassColorPanel(_colorForUI, int(startGlassPositions.size()));
+    board.GetViews().AddGlassColorPanel(_colorForUI, int(startGlassPositions.size()));
   }
   _glassCells.clear();
   for (GridPos p : startGlassPositions) {
@@ -77,7 +74,7 @@ void GlassBoard::Resume(const GlassBoardDataSave& save) {
     kept.push_back(pane);
   }
   _glassCells = std::move(kept);
-  if (GUIIniter::Instance) GUIIniter::Instance->GetLevelView().ChangeColorInfo(_colorForUI, _countGlass);
+  _board->GetViews().ChangeColorInfo(_colorForUI, _countGlass);
 }
 
 bool GlassBoard::HasGlassAt(GridPos place) const {
@@ -99,7 +96,7 @@ void GlassBoard::RemoveGlassCell(const GlassCell& glassCell) { std::erase(_glass
 
 void GlassBoard::FlyDotFromeBrokenGlass(Vec3 glassPos) {
   --_countGlass;
-  if (GUIIniter::Instance) GUIIniter::Instance->GetLevelView().ChangeColorInfo(_colorForUI, _countGlass);
+  _board->GetViews().ChangeColorInfo(_colorForUI, _countGlass);
   PaintComponent& picture = _board->GetPaintComponent();
   bool levelComplete = false;  // the release that broke the glass tells the board
   std::vector<std::vector<Vec3>> paintPos;

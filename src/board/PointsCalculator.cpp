@@ -11,14 +11,11 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Text.h"
-#include "ui/LevelView.h"
-#include "ui/MoveInfoPanel.h"
-#include "ui/WinView.h"
 
 namespace hl {
 
-PointsCalculator::PointsCalculator(Board& board, ui::Text& pointsText, MoveInfoPanel& moves, WinView& winView, NodeTemplate endTrail)
-    : _board(&board), pointsValueText(&pointsText), moveInfoPanel(&moves), _winView(&winView), _endTrail(std::move(endTrail)) {
+PointsCalculator::PointsCalculator(Board& board, ui::Text& pointsText, NodeTemplate endTrail)
+    : _board(&board), pointsValueText(&pointsText), _endTrail(std::move(endTrail)) {
   Instance = this;
 }
 
@@ -26,7 +23,7 @@ PointsCalculator::~PointsCalculator() {
   if (Instance == this) Instance = nullptr;
 }
 
-PointsCalculator& PointsCalculator::Create(Node& parent, Board& board, const CellArt& art, LevelView& levelView, WinView& winView) {
+PointsCalculator& PointsCalculator::Create(Node& parent, Board& board, const CellArt& art, ui::Text& pointsText) {
   SpritePtr spark = art.Halo;
   NodeTemplate trail = [spark](Node& p) -> Node& {
     Node& t = p.CreateChild("EndTrail");
@@ -35,8 +32,7 @@ PointsCalculator& PointsCalculator::Create(Node& parent, Board& board, const Cel
     t.AddComponent<EndTrail>();
     return t;
   };
-  return parent.CreateChild("Points").AddComponent<PointsCalculator>(board, levelView.GetPointsText(), levelView.GetMoveInfoPanel(),
-                                                                     winView, std::move(trail));
+  return parent.CreateChild("Points").AddComponent<PointsCalculator>(board, pointsText, std::move(trail));
 }
 
 void PointsCalculator::Clear() {
@@ -97,7 +93,7 @@ Routine PointsCalculator::EndLevelAnimation(int remainingMoves, std::vector<Boar
   int shown = remainingMoves;
   auto count = [&](int moves) {
     shown -= moves;
-    moveInfoPanel->ChangeMoveValue(shown);
+    _board->GetViews().ChangeMOveInfo(shown);
     AddPoints(100 * moves);
   };
   if (const int rest = shown - second - kCountedSteps; rest > 0) {
@@ -129,8 +125,7 @@ void PointsCalculator::Finish() {
 }
 
 void PointsCalculator::CalculateAndSetStarsInfo() {
-  _winView->SetPoints(_pointValue);
-  _winView->SetStarsCount(_pointValue >= 1500 ? 3 : 1500 - _pointValue < 150 ? 2 : 1);
+  _board->GetViews().SetWinPoints(_pointValue, _pointValue >= 1500 ? 3 : 1500 - _pointValue < 150 ? 2 : 1);
 }
 
 }  // namespace hl

@@ -1,6 +1,7 @@
 #pragma once
 // The points of the running level, shown on the level screen, and the win
-// count that turns the moves left into points and stars for the win view.
+// count that turns the moves left into points and stars for the win view
+// (both told through the board's views).
 #include <functional>
 
 #include "board/Board.h"
@@ -10,9 +11,6 @@
 
 namespace hl {
 
-class LevelView;
-class MoveInfoPanel;
-class WinView;
 struct CellArt;
 namespace ui {
 class Text;
@@ -22,10 +20,10 @@ class PointsCalculator : public Component {
  public:
   static inline PointsCalculator* Instance = nullptr;
 
-  PointsCalculator(Board& board, ui::Text& pointsValueText, MoveInfoPanel& moveInfoPanel, WinView& winView, NodeTemplate endTrail);
+  PointsCalculator(Board& board, ui::Text& pointsValueText, NodeTemplate endTrail);
   ~PointsCalculator() override;
-  // With the level screen's points and move counter, and end trails drawn from the cell art.
-  static PointsCalculator& Create(Node& parent, Board& board, const CellArt& art, LevelView& levelView, WinView& winView);
+  // With the level screen's points text, and end trails drawn from the cell art.
+  static PointsCalculator& Create(Node& parent, Board& board, const CellArt& art, ui::Text& pointsText);
 
   int GetPoints() const { return _pointValue; }
   const NodeTemplate& GetEndTrail() const { return _endTrail; }
@@ -55,8 +53,6 @@ class PointsCalculator : public Component {
 
   Board* _board;
   ui::Text* pointsValueText;
-  MoveInfoPanel* moveInfoPanel;
-  WinView* _winView;
   NodeTemplate _endTrail;
   int _pointValue = 0;
   int _finalPoints = 0;

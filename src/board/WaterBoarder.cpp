@@ -15,8 +15,6 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "paint/PaintComponent.h"
-#include "ui/GUIIniter.h"
-#include "ui/LevelView.h"
 
 namespace hl {
 
@@ -70,8 +68,7 @@ void WaterBoarder::Initialization(float offset, int boardWidht, int boardHeight,
   for (const ColorModel& model : colorModels) {
     if (!model.IsWater) continue;
     _wotarColor = model.Color;
-    if (GUIIniter::Instance)
-      GUIIniter::Instance->GetLevelView().AddWaterColorPanel(_wotarColor, _requareWater, _filledWithWater);
+    board.GetViews().AddWaterColorPanel(_wotarColor, _requareWater, _filledWithWater);
   }
   PlaceWaterCells(startWaterPositons);
 }
@@ -148,8 +145,7 @@ void WaterBoarder::CalculateNewWaterPosition(const std::vector<GridPos>& newWate
   for (int x = 0; x < _boardWidth; ++x)
     for (int y = 0; y < _boardHeight; ++y)
       if (flooded(y, x) >= 1) ++_filledWithWater;
-  if (GUIIniter::Instance)
-    GUIIniter::Instance->GetLevelView().ChangeColorInfo(_wotarColor, _requareWater - _filledWithWater);
+  _board->GetViews().ChangeColorInfo(_wotarColor, _requareWater - _filledWithWater);
   MoveWater(flooded, std::move(callBack), levelComplete);
   HL_LOG(Debug, "Step5");
 }

@@ -151,8 +151,8 @@ void LoadClips(std::filesystem::path folder, Clips* clips) {
 // Takes over what the loader made, once it is done.
 bool Adopt() {
   State& s = S();
-  if (!s.loader.joinable() || !s.loaded) return s.adopted;
-  s.loader.join();
+  if (s.adopted || !s.loaded) return s.adopted;
+  if (s.loader.joinable()) s.loader.join();
   s.adopted = true;
   if (!s.clips.error.empty()) Log::Warning(s.clips.error + ": that sound stays silent");
   const double ms = double(SDL_GetPerformanceCounter() - s.loadStart) * 1000.0 / double(SDL_GetPerformanceFrequency());
@@ -201,7 +201,12 @@ bool Audio::Open(const std::filesystem::path& folder, const AudioSettings& setti
   s.loaded = false;
   s.adopted = false;
   s.loadStart = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+  // A page has no threads: the clips load before the first frame.
+  LoadClips(folder, &s.clips);
+#else
   s.loader = std::thread(LoadClips, folder, &s.clips);
+#endif
   return true;
 }
 

@@ -69,27 +69,34 @@ bool FrameLoop::Step(float dt, bool last) {
   return !last;
 }
 
-void FrameLoop::Run(const RunSettings& settings) {
-  using Clock = std::chrono::steady_clock;
+void FrameLoop::Begin(const RunSettings& settings) {
+  run_ = settings;
   captureLast_ = settings.captureLastFrame;
   drawAlways_ = settings.drawAlways;
-  auto frameStart = Clock::now();
+  ticks_ = 0;
   // The first frame has no frame before it to measure.
   const int target = Engine::GetTargetFrameRate();
-  float realStep = 1.0f / float(target > 0 ? target : Engine::kDefaultFrameRate);
-  for (;;) {
-    const uint64_t next = Time::FrameCount() + 1;
-    const float dt = settings.step ? settings.step(next) : realStep;
-    const bool last = settings.frames != 0 && next >= settings.frames;
-    if (!Step(dt, last) || last) break;
-    if (settings.step) continue;
+  realStep_ = 1.0f / float(target > 0 ? target : Engine::kDefaultFrameRate);
+}
+
+bool FrameLoop::Tick() {
+  const auto now = Clock::now();
+  if (ticks_++ > 0) realStep_ = std::min(std::chrono::duration<float>(now - frameStart_).count(), kMaxRealStep);
+  frameStart_ = now;
+  const uint64_t next = Time::FrameCount() + 1;
+  const float dt = run_.step ? run_.step(next) : realStep_;
+  const bool last = run_.frames != 0 && next >= run_.frames;
+  return Step(dt, last) && !last;
+}
+
+void FrameLoop::Run(const RunSettings& settings) {
+  Begin(settings);
+  while (Tick()) {
+    if (run_.step) continue;
     if (int fps = Engine::GetTargetFrameRate(); fps > 0 && !backend_.IsHeadless()) {
-      auto due = frameStart + std::chrono::duration<double>(1.0 / fps);
+      auto due = frameStart_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       if (auto now = Clock::now(); due > now) std::this_thread::sleep_for(due - now);
     }
-    auto now = Clock::now();
-    realStep = std::min(std::chrono::duration<float>(now - frameStart).count(), kMaxRealStep);
-    frameStart = now;
   }
 }
 

@@ -4,6 +4,7 @@
 //   Update callbacks (routines, loads) -> Tweens -> draw -> EndOfFrame
 //   callbacks (they see the drawn frame) -> end-of-frame destruction.
 // Engine services plug into the phases, so the loop knows none of them.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -50,8 +51,13 @@ class FrameLoop {
   // Gets every frame's step and input event.
   void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 
-  // Runs frames until the settings, the window or a source end the run.
+  // Runs frames until the settings, the window or a source end the run; a
+  // window's frames are paced to the target frame rate.
   void Run(const RunSettings& settings);
+  // The same a frame a call, for a host that owns the loop and paces it (a
+  // browser's animation frames): Begin once, then Tick until it returns false.
+  void Begin(const RunSettings& settings);
+  bool Tick();
   // One frame of dt seconds; last marks it as the run's last. False when the
   // run should end after it.
   bool Step(float dt, bool last = false);
@@ -63,6 +69,7 @@ class FrameLoop {
   const TexturePtr& GetLastFrame() const { return lastFrame_; }
 
  private:
+  using Clock = std::chrono::steady_clock;
   void RunPhase(FramePhase phase);
 
   Backend& backend_;
@@ -75,6 +82,10 @@ class FrameLoop {
   bool captureLast_ = false;
   bool drawAlways_ = false;
   TexturePtr lastFrame_;
+  RunSettings run_;
+  Clock::time_point frameStart_;
+  float realStep_ = 0;
+  uint64_t ticks_ = 0;
   Fnv inputHash_;
 };
 

@@ -1,17 +1,12 @@
 #include "engine/ReplayRecorder.h"
 
-#include <charconv>
-
+#include "engine/NumberText.h"
 #include "engine/Script.h"
 
 namespace hl {
 namespace {
 // Shortest text that reads back to the same float: a replay must not drift.
-std::string Exact(float v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : "0";
-}
+std::string Exact(float v) { return ShortestText(v); }
 const char* Command(InputEvent::Type t) {
   switch (t) {
     case InputEvent::Type::PointerDown: return "down";

@@ -8,15 +8,15 @@
 
 namespace hl {
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   promise_type& p = h.promise();
   detail::RoutineTask* task = p.task;
   if (p.caller && !task->ended) {
     task->current = p.caller;
-    return p.caller;
+    task->handOver = true;
+    return;
   }
   task->ended = true;
-  return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -31,14 +31,14 @@ void Routine::promise_type::unhandled_exception() {
   if (task) task->ended = true;
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle caller) {
+void Routine::await_suspend(Handle caller) {
   detail::RoutineTask* task = caller.promise().task;
-  if (task->ended) return std::noop_coroutine();  // stopped: go no deeper
+  if (task->ended) return;  // stopped: go no deeper
   promise_type& p = h_.promise();
   p.task = task;
   p.caller = caller;
   task->current = h_;
-  return h_;
+  task->handOver = true;
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {

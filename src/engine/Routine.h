@@ -78,7 +78,7 @@ class [[nodiscard]] Routine {
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
   };
 
@@ -100,9 +100,11 @@ class [[nodiscard]] Routine {
     if (h_) h_.destroy();
   }
 
-  // Awaiting a routine runs it at once, inside the caller, to its end.
+  // Awaiting a routine runs it at once, inside the caller, to its end. The
+  // runner resumes the one handed over: no symmetric transfer, which some
+  // targets (WebAssembly without tail calls) cannot do.
   bool await_ready() const noexcept { return !h_ || h_.done(); }
-  std::coroutine_handle<> await_suspend(Handle caller);
+  void await_suspend(Handle caller);
   void await_resume() const noexcept {}
 
  private:

@@ -31,7 +31,12 @@ void Destroy(detail::RoutineTask& t) {
 
 void Resume(detail::RoutineTask& t) {
   t.running = true;
-  t.current.resume();
+  // A routine awaiting another, or returning to its caller, hands over here,
+  // so the stack stays flat however deep the calls go.
+  do {
+    t.handOver = false;
+    t.current.resume();
+  } while (t.handOver);
   t.running = false;
   if (t.ended) Destroy(t);
 }

@@ -20,6 +20,7 @@ struct RoutineTask {
   Routine::Handle current;  // the innermost routine, the one to resume
   bool running = false;     // inside resume(): cannot be destroyed now
   bool ended = false;       // finished, failed or stopped
+  bool handOver = false;    // current changed at a call or a return: resume it now
 };
 }  // namespace detail
 

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cmath>
 
+#include "engine/NumberText.h"
 #include "engine/Store.h"
 
 namespace hl {
@@ -24,10 +25,12 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 template <class T>
 bool Number(std::string_view word, T& out) {
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-  if (ec != std::errc() || end != word.data() + word.size()) return false;
-  if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
-  return true;
+  if constexpr (std::is_floating_point_v<T>) {
+    return ParseNumber(word, out);
+  } else {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size();
+  }
 }
 
 constexpr const char* kStepRule = "dt must be a number of seconds from 0.0001 to 1";

@@ -11,6 +11,10 @@
 
 #include "engine/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace hl {
 namespace fs = std::filesystem;
 
@@ -32,6 +36,17 @@ void SyncFolder(const fs::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// After every change to the folder. In a browser the folder lives in memory
+// and the page writes it back to the browser's storage when asked.
+void Persist(const fs::path& folder) {
+  SyncFolder(folder);
+#ifdef __EMSCRIPTEN__
+  EM_ASM({
+    if (Module.hueloopPersist) Module.hueloopPersist();
+  });
+#endif
 }
 
 // New files get the mode any program's would (0666 less the umask): built
@@ -179,7 +194,7 @@ bool Store::Write(std::string_view name, std::string_view bytes) {
     HL_LOG(Error, "store: writing \"" << name << "\" failed: " << std::strerror(err));
     return false;
   }
-  SyncFolder(root_);
+  Persist(root_);
   return true;
 }
 
@@ -201,7 +216,11 @@ bool Store::WriteSpare(std::string_view name, std::string_view bytes) {
 bool Store::Remove(std::string_view name) {
   fs::path path = PathOf(name);
   if (path.empty()) return false;
-  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  if (::unlink(path.c_str()) == 0) {
+    Persist(root_);
+    return true;
+  }
+  if (errno == ENOENT) return true;
   HL_LOG(Error, "store: cannot delete \"" << name << "\": " << std::strerror(errno));
   return false;
 }
@@ -212,6 +231,7 @@ void Store::SetAside(std::string_view name, std::string_view why) {
   fs::path aside = path;
   aside += ".bad";
   if (::rename(path.c_str(), aside.c_str()) == 0) {
+    Persist(root_);
     HL_LOG(Warning, "store: \"" << name << "\" is damaged (" << why << "), kept as " << aside.filename().string()
                                 << ", starting afresh");
   } else {

@@ -13,15 +13,13 @@
 #include "records/HeadLevelDatas.h"
 #include "records/LoseType.h"
 #include "records/UIProgressData.h"
+#include "ui/ScreenFlow.h"
 
 namespace hl {
 
 class Board;
 struct LevelSave;
 
-// How the running level was started. Progress, the tutorials switch and the
-// level screenshots are only written in Normal.
-enum class StartType : int32_t { Normal = 0, CheatsFrom = 1, Skip = 2 };
 // Why a level is loaded again.
 enum class LoadType : int32_t { Lose = 0, Skip = 1, Restart = 2 };
 
@@ -29,8 +27,8 @@ class GameEntryPoint : public Component {
  public:
   static constexpr std::string_view HEADLEVELDATA = "HEADLEVELDATA.dat";
   static constexpr std::string_view UIPROGRESSDATA = "UIPROGRESSDATA.dat";
-  static constexpr std::string_view kGroupAssetId = "LevelDataL";  // + group number
-  static constexpr std::string_view kLevelAssetId = "Level";       // + 0-based level number
+  static constexpr std::string_view kGroupAssetId = ScreenFlow::kGroupAssetId;
+  static constexpr std::string_view kLevelAssetId = ScreenFlow::kLevelAssetId;
   // Preference: 1 once the last group was won, tutorial steps are skipped.
   static constexpr std::string_view kIgnoreTutorKey = "TI";
   static constexpr std::string_view kFinaleSeenKey = "FinaleSeen";
@@ -108,9 +106,7 @@ class GameEntryPoint : public Component {
   // Every group of the content has been won: the stored progress points past it.
   bool IsFinaleDue() const { return _finaleDue; }
   bool IsContentFinished() const { return _headLevelDatas.CurrentHeadLevel >= _settings.levelCount; }
-  struct Position {
-    int group = 0, level = 0;  // level: index in the group
-  };
+  using Position = ScreenFlow::Position;
   // The level a plain load (the gallery's play button) starts: the stored
   // one, or the first level once every group is won.
   Position GetPlayPosition() const;

@@ -6,26 +6,17 @@
 // introduction ends at once, a level counts as started normally and the win
 // count ends the level straight away.
 #include <functional>
-#include <vector>
 
+#include "board/BoardSeams.h"
 #include "engine/Texture.h"
 #include "engine/Types.h"
 #include "records/HeadLevelDataP.h"
-#include "ui/ColorType.h"
 
 namespace hl {
 
-class PictureViews {
+// The goal panels and the move counter come with the board's seam.
+class PictureViews : public BoardViews {
  public:
-  virtual ~PictureViews() = default;
-
-  // The level screen's goals and move counter.
-  virtual void InitializationColorInfoPanel(int /*countColorInfoCopmonents*/, const std::vector<Color>& /*colors*/,
-                                            const std::vector<int>& /*counts*/,
-                                            const std::vector<ColorType>& /*colorTypes*/) {}
-  virtual void ChangeColorInfo(const Color& /*color*/, int /*count*/) {}
-  virtual void ChangeMOveInfo(int /*value*/) {}
-  virtual void ShakeMoveInfo() {}
   virtual void SetActiveSkipButton(bool /*value*/) {}
   // "Level complete!" over the level screen, from the moment the last goal fills.
   virtual void ShowLevelComplete(bool /*value*/) {}

@@ -5,6 +5,7 @@
 // and glows.
 #include <functional>
 
+#include "board/BoardSeams.h"
 #include "board/BoostsData.h"
 #include "engine/Node.h"
 #include "engine/Tween.h"
@@ -18,7 +19,7 @@ class Image;
 class Text;
 }  // namespace ui
 
-class BoostBaseUI : public Component {
+class BoostBaseUI : public Component, public BoostButton {
  public:
   static constexpr float kLongPress = 0.5f;  // seconds held for "what is this?"
   static constexpr float kGlowPulse = 0.7f;
@@ -33,9 +34,9 @@ class BoostBaseUI : public Component {
   static BoostBaseUI& Create(Node& parent, BoostType type, SpritePtr icon, Vec2 anchor, Vec2 pos);
 
   // 0 or less: the ad badge and no number.
-  void ChangeBoostCount(int value);
-  void EnableAciveEffect();
-  void DisableAciveEffect();
+  void ChangeBoostCount(int value) override;
+  void EnableAciveEffect() override;
+  void DisableAciveEffect() override;
   void TapBoost();
 
   BoostType GetBoostType() const { return boostType; }

@@ -5,14 +5,14 @@
 #include <functional>
 #include <vector>
 
+#include "board/BoardSeams.h"
 #include "board/BoostsData.h"
 #include "engine/Node.h"
+#include "ui/BoostBaseUI.h"
 
 namespace hl {
 
-class BoostBaseUI;
-
-class BoostFactoryUI : public Component {
+class BoostFactoryUI : public Component, public BoostButtons {
  public:
   static constexpr float kTipTime = 3.5f;  // seconds the tip stays
 
@@ -26,11 +26,11 @@ class BoostFactoryUI : public Component {
   static BoostFactoryUI& Create(Node& parent);
 
   // The first button of that type, or nullptr.
-  BoostBaseUI* GetBoosUI(BoostType boostType) const;
+  BoostBaseUI* GetBoosUI(BoostType boostType) const override;
   // Every button's tap also reaches onTapAction.
-  void Init(std::function<void(BoostType)> onTapAction);
+  void Init(std::function<void(BoostType)> onTapAction) override;
   // The buttons forget their listeners and drop the armed look; the tip goes.
-  void Clear();
+  void Clear() override;
   void ShowTip(BoostType type);
   const Node& GetTip() const { return *_tip; }
   bool IsTipShown() const { return _tip->IsActiveSelf(); }

@@ -8,9 +8,9 @@
 #include "engine/ui/DigitsInputField.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/GameEntryPoint.h"
 #include "ui/GUIIniter.h"
 #include "ui/PlacementComponent.h"
+#include "ui/ScreenFlow.h"
 #include "ui/UiArt.h"
 #include "ui/UiStyle.h"
 
@@ -67,14 +67,14 @@ void CheatView::SelectLevel() {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return;
   if (n < 1 || n > _highestLevel) return;
-  GameEntryPoint* flow = GameEntryPoint::Instance;
+  ScreenFlow* flow = GUIIniter::Flow();
   if (!flow) return;
   flow->SetStartType(StartType::CheatsFrom);
   if (GUIIniter* gui = GUIIniter::Instance) {
     gui->CloseCheatView();
     gui->OpenLoadingView();
   }
-  flow->LoadFromeCheat(std::string(GameEntryPoint::kLevelAssetId), n - 1);
+  flow->LoadFromeCheat(std::string(ScreenFlow::kLevelAssetId), n - 1);
 }
 
 void CheatView::BackClick() {

@@ -24,6 +24,7 @@ class FinaleView;
 class LevelView;
 class PausePanel;
 class PlacementComponent;
+class ScreenFlow;
 class WinView;
 
 // The values set when the scene is built, for the views it builds.
@@ -97,6 +98,9 @@ class GUIIniter : public Component {
   void OpenGameView();
   void CloseGameView();
   static ColorType GetColorType(const ColorModel& colorModel);
+  // The level flow as the screens see it; nullptr in a scene without one.
+  static ScreenFlow* Flow() { return Instance ? Instance->_flow : nullptr; }
+  void SetFlow(ScreenFlow* flow) { _flow = flow; }
   // The symbol the board's dots of that colour carry (nullptr: none).
   SpritePtr GetColorSymbol(Color color) const;
 
@@ -119,6 +123,7 @@ class GUIIniter : public Component {
   BaseView* _currentView = nullptr;
   BaseView* _underView = nullptr;  // still shown under the current one
   std::function<void()> _prepareLevelMap;
+  ScreenFlow* _flow = nullptr;
 };
 
 }  // namespace hl

@@ -7,11 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/Text.h"
-#include "flow/GameEntryPoint.h"
+#include "ui/GUIIniter.h"
 #include "ui/SafeArea.h"
+#include "ui/ScreenFlow.h"
 #include "ui/UiArt.h"
 #include "ui/UiStyle.h"
 #include "ui/map/InitOnStart.h"
@@ -149,7 +150,7 @@ void GalleryView::Opened() {
 
 void GalleryView::SetUpPlayButton() {
   // The number the map shows on the level Play starts.
-  const GameEntryPoint::Position at = GameEntryPoint::Instance ? GameEntryPoint::Instance->GetPlayPosition() : GameEntryPoint::Position{};
+  const ScreenFlow::Position at = GUIIniter::Flow() ? GUIIniter::Flow()->GetPlayPosition() : ScreenFlow::Position{};
   const auto& rows = _initOnStart->GetHeadLevelNumerationDataP().LevelNumsDatas;
   int levelNum = at.level + 1;
   if (at.group >= 0 && at.group < int(rows.size())) {
@@ -160,11 +161,11 @@ void GalleryView::SetUpPlayButton() {
 }
 
 void GalleryView::PlayClick() {
-  GameEntryPoint* flow = GameEntryPoint::Instance;
+  ScreenFlow* flow = GUIIniter::Flow();
   if (OnPlayClick) OnPlayClick();
   if (OnLoadLevel && flow) {
     const HeadLevelDatas& progress = flow->GetHeadLevelDatas();
-    OnLoadLevel(std::string(GameEntryPoint::kGroupAssetId), progress.CurrentHeadLevel, false, progress.CurrentSimpleLevel);
+    OnLoadLevel(std::string(ScreenFlow::kGroupAssetId), progress.CurrentHeadLevel, false, progress.CurrentSimpleLevel);
   }
   if (flow) flow->RewriteUIUpdateData();
 }

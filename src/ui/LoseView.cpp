@@ -6,13 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "flow/GameEntryPoint.h"
 #include "services/AdManager.h"
 #include "services/AdPlacement.h"
 #include "ui/ColorInfoPanel.h"
 #include "ui/GUIIniter.h"
 #include "ui/LevelView.h"
 #include "ui/SafeArea.h"
+#include "ui/ScreenFlow.h"
 #include "ui/TaskView.h"
 #include "ui/UiArt.h"
 #include "ui/UiStyle.h"
@@ -90,14 +90,14 @@ void LoseView::SetLevelPicture() {
 }
 
 void LoseView::RestartClick() {
-  GameEntryPoint* flow = GameEntryPoint::Instance;
+  ScreenFlow* flow = GUIIniter::Flow();
   GUIIniter* gui = GUIIniter::Instance;
   if (flow) flow->ClearGame();
   if (AdManager::Instanse) AdManager::Instanse->ShowInterstitial(AdPlacement::kInterLoseLevel);
   if (onRestartClick) onRestartClick();
   if (gui) gui->CloseGameView();
   // The same level again, counted as a lost attempt.
-  if (flow) flow->LoadLevel(std::string(GameEntryPoint::kGroupAssetId), flow->GetId(), true, 0);
+  if (flow) flow->LoadLevel(std::string(ScreenFlow::kGroupAssetId), flow->GetId(), true, 0);
   if (gui) gui->CloseLoadView();
 }
 
@@ -107,14 +107,14 @@ void LoseView::HomeClick() {
     gui->CloseGameView();
     gui->OpenGalleryView();
   }
-  if (GameEntryPoint::Instance) GameEntryPoint::Instance->ClearGame();
+  if (GUIIniter::Flow()) GUIIniter::Flow()->ClearGame();
 }
 
 void LoseView::AddMovesClick() {
   if (!AdManager::Instanse) return;
   AdManager::Instanse->ShowRewardedVideo(
       [this] {
-        if (GameEntryPoint::Instance) GameEntryPoint::Instance->ContinueGame();
+        if (GUIIniter::Flow()) GUIIniter::Flow()->ContinueGame();
         if (OnAddMoves) OnAddMoves();
       },
       AdPlacement::kReward10Moves);

@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/GameEntryPoint.h"
+#include "paint/ScreenComponent.h"
 #include "services/AdManager.h"
 #include "services/AdPlacement.h"
-#include "paint/ScreenComponent.h"
 #include "ui/GUIIniter.h"
 #include "ui/SafeArea.h"
+#include "ui/ScreenFlow.h"
 #include "ui/UiArt.h"
 #include "ui/UiStyle.h"
 #include "ui/WinStar.h"
@@ -156,7 +156,7 @@ void WinView::CompleteClick() {
   if (AdManager::Instanse) AdManager::Instanse->ShowInterstitial(AdPlacement::kInterCompleteLevel);
   Close();
   if (OnCompleteClick) OnCompleteClick();
-  if (GameEntryPoint::Instance) GameEntryPoint::Instance->NextLevel();
+  if (GUIIniter::Flow()) GUIIniter::Flow()->NextLevel();
 }
 
 void WinView::HomeClick() {

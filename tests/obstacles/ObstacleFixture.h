@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../board/BoardFixture.h"
+#include "app/GameScene.h"
 #include "board/BoostFactory.h"
 #include "board/GlassBoard.h"
 #include "board/WaterBoarder.h"
@@ -45,7 +46,9 @@ class ObstacleFixture : public BoardFixture {
     std::filesystem::remove_all(dir_);
     Store::SetAppRoot(dir_);
     scene.Root().CreateChild("Ads").AddComponent<AdManager>(true);
-    gui = &GUIIniter::Create(*scene.Root().Find("Canvas"), scene.Root().CreateChild("Game"), scaler, board);
+    Node& canvas = *scene.Root().Find("Canvas");
+    gui = &GUIIniter::Create(canvas, scene.Root().CreateChild("Game"), scaler, board);
+    GameScene::ConnectLevelScreen(canvas, *board, *gui);
     gui->OpenLevelView();
   }
   void TearDown() override {

@@ -14,6 +14,7 @@
 #include "engine/PaintCanvas.h"
 #include "paint/PaintComponent.h"
 #include "records/LoseType.h"
+#include "ui/BoostFactoryUI.h"
 #include "ui/LevelView.h"
 #include "ui/WinView.h"
 
@@ -46,11 +47,18 @@ struct WinCountFlow : PictureFlow {
   void SkipEndLevelPoints() override { PointsCalculator::Instance->SkipEndLevel(); }
 };
 
-// The move counter the picture refreshes is the level screen's.
+// The move counter the picture refreshes and the boost buttons are the level
+// screen's; the win count's points and stars go to the win view.
 struct MoveCounterViews : PictureViews {
   LevelView* levelView = nullptr;
+  WinView* winView = nullptr;
   void ChangeMOveInfo(int value) override { levelView->ChangeMOveInfo(value); }
   void ShowLevelComplete(bool value) override { levelView->SetLevelComplete(value); }
+  void SetWinPoints(int points, int stars) override {
+    winView->SetPoints(points);
+    winView->SetStarsCount(stars);
+  }
+  BoostButtons* GetBoostButtons() const override { return &levelView->GetBoostFactoryUI(); }
 };
 
 class ReleaseFixture : public BoardFixture {
@@ -61,7 +69,9 @@ class ReleaseFixture : public BoardFixture {
     levelView = &LevelView::Create(canvas);
     winView = &WinView::Create(canvas);
     views.levelView = levelView;
-    points = &PointsCalculator::Create(scene.Root(), *board, *art(), *levelView, *winView);
+    views.winView = winView;
+    points = &PointsCalculator::Create(scene.Root(), *board, *art(), levelView->GetPointsText());
+    board->SetViews(&views);
     board->GetPaintComponent().SetFlow(&flow);
     board->GetPaintComponent().SetViews(&views);
     Log::CaptureInto(&log);

@@ -137,6 +137,7 @@ class ScreensFixture : public HeadlessGame {
     picture = &gameView->CreateChild("Picture");
     picture->AddComponent<SpriteRenderer>();
     gui = &GUIIniter::Create(*canvas, *gameView, scaler, board);
+    GameScene::ConnectLevelScreen(*canvas, *board, *gui);
     Frames(1);
   }
 

@@ -4,9 +4,9 @@
 
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/GameEntryPoint.h"
 #include "ui/GUIIniter.h"
 #include "ui/GalleryView.h"
+#include "ui/ScreenFlow.h"
 #include "ui/map/LevelSelectionButton.h"
 #include "ui/map/LoadGroupController.h"
 #include "ui/map/Pen.h"
@@ -24,7 +24,7 @@ void OpenLoadingView() {
 }
 
 void LoadLevel(const std::string& assetId, int id, bool lose, int currentStepId) {
-  if (GameEntryPoint* flow = GameEntryPoint::Instance) flow->LoadLevel(assetId, id, lose, currentStepId);
+  if (ScreenFlow* flow = GUIIniter::Flow()) flow->LoadLevel(assetId, id, lose, currentStepId);
 }
 
 // Where the first refill puts the top of the item above the first group.
@@ -68,7 +68,7 @@ void InitOnStart::Init(int totalCount) {
 void InitOnStart::OnMapOpen() {
   _loadGroupController->SetLastGroupRT(nullptr);
   UIProgressData& copy = _uIProgressData;
-  if (GameEntryPoint* flow = GameEntryPoint::Instance) {
+  if (ScreenFlow* flow = GUIIniter::Flow()) {
     const UIProgressData& stored = flow->GetUIProgressData();
     copy.FirstLevelHeadNum = stored.FirstLevelHeadNum;
     copy.FirstLevelNum = stored.FirstLevelNum;
@@ -123,15 +123,15 @@ void InitOnStart::AnimationStar() {
     _uIProgressData.FirstLevelNum = _uIProgressData.SecondLevelNum;
     // The flow's record too: the journey is shown once, not again each
     // time the gallery opens before the next level starts.
-    if (GameEntryPoint* flow = GameEntryPoint::Instance) flow->RewriteUIUpdateData();
+    if (ScreenFlow* flow = GUIIniter::Flow()) flow->RewriteUIUpdateData();
   });
 }
 
 std::vector<int> InitOnStart::CountStars(int group, int posGroup, int posLevel) const {
   const auto& rows = _headLevelNumerationDataP->LevelNumsDatas;
   std::vector<int> stars(group >= 0 && group < int(rows.size()) ? rows[size_t(group)].LevelNums.size() : 0, 0);
-  if (!GameEntryPoint::Instance) return stars;
-  for (const HeadLevelData& record : GameEntryPoint::Instance->GetHeadLevelDatas().GetHeadLevelDatas()) {
+  if (!GUIIniter::Flow()) return stars;
+  for (const HeadLevelData& record : GUIIniter::Flow()->GetHeadLevelDatas().GetHeadLevelDatas()) {
     if (record.GetHeadLevelNum() != group) continue;
     const auto& levels = record.GetSimpleLevelDatas();
     for (size_t k = 0; k < stars.size() && k < levels.size(); ++k)

@@ -7,9 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/GameEntryPoint.h"
 #include "paint/ScreenComponent.h"
 #include "ui/BoatGalleryItem.h"
+#include "ui/GUIIniter.h"
+#include "ui/ScreenFlow.h"
 #include "ui/UiStyle.h"
 #include "ui/map/InitOnStart.h"
 #include "ui/map/LevelTable.h"
@@ -43,7 +44,7 @@ LevelSelectionButton& LevelSelectionButton::Create(Node& parent, int levelTables
   using UiStyle::Fill;
   Node& item = Box(parent, "LevelSelectionButton", kMid, {0.5f, 0}, {}, {kWidth, kBotItemHeight});
   LevelSelectionButton& b = item.AddComponent<LevelSelectionButton>();
-  b._name = std::string(GameEntryPoint::kGroupAssetId);
+  b._name = std::string(ScreenFlow::kGroupAssetId);
   b._layoutElement = &item.AddComponent<ui::LayoutElement>();
   b._progressLine = &ProgressLine::Create(item);
 
@@ -100,7 +101,7 @@ void LevelSelectionButton::ProvideData(const SelectButtonData& data) {
   _screen = shot != nullptr;
   _levelScreen->SetSprite(shot);
   _levelScreen->GetNode().SetActive(_screen);
-  const int current = GameEntryPoint::Instance ? GameEntryPoint::Instance->GetHeadLevelDatas().CurrentHeadLevel : 0;
+  const int current = GUIIniter::Flow() ? GUIIniter::Flow()->GetHeadLevelDatas().CurrentHeadLevel : 0;
   // A locked group shows its drawing too, dimmed under the lock: what is coming.
   if (!_screen && data.BlackWhitePictures) {
     _levelScreen->SetSprite(data.BlackWhitePictures);
@@ -173,7 +174,7 @@ void LevelSelectionButton::ShakeLock(Node& what) {
 }
 
 void LevelSelectionButton::ClickButton() {
-  GameEntryPoint* flow = GameEntryPoint::Instance;
+  ScreenFlow* flow = GUIIniter::Flow();
   if (!_isBotItem && IsLocked()) {
     ShakeLock(*_lockIcon);
     return;

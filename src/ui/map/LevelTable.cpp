@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "flow/GameEntryPoint.h"
 #include "ui/GUIIniter.h"
+#include "ui/ScreenFlow.h"
 #include "ui/UiArt.h"
 #include "ui/UiStyle.h"
 #include "ui/map/MapArt.h"
@@ -108,7 +108,7 @@ void LevelTable::AnimationEnableStars(int countStar, float delay) {
 }
 
 void LevelTable::LevelButtonClick() {
-  GameEntryPoint* flow = GameEntryPoint::Instance;
+  ScreenFlow* flow = GUIIniter::Flow();
   bool won = false;
   if (flow) {
     const HeadLevelDatas& p = flow->GetHeadLevelDatas();

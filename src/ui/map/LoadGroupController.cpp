@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/Screen.h"
-#include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/RectTransform.h"
-#include "flow/GameEntryPoint.h"
+#include "engine/ui/RecyclingScrollList.h"
+#include "ui/GUIIniter.h"
+#include "ui/ScreenFlow.h"
 #include "ui/map/InitOnStart.h"
 #include "ui/map/LevelSelectionButton.h"
 
@@ -13,7 +14,7 @@ namespace hl {
 
 void LoadGroupController::Init() {
   _contentVLG->SetPadding(kPadding, kPadding);
-  const int current = GameEntryPoint::Instance ? GameEntryPoint::Instance->GetHeadLevelDatas().CurrentHeadLevel : 0;
+  const int current = GUIIniter::Flow() ? GUIIniter::Flow()->GetHeadLevelDatas().CurrentHeadLevel : 0;
   // Five groups past the player's and the bottom item, but no group the
   // content does not have.
   const int groups = int(_InitOnStart->GetHeadLevelNumerationDataP().LevelNumsDatas.size());
