@@ -31,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
+#include "flow/Loader.h"
 #include "flow/SaveComponent.h"
 #include "paint/PaintComponent.h"
 #include "tutorial/LessonFocus.h"
@@ -273,14 +274,20 @@ int App::Run() {
 
 std::optional<int> App::Start() {
   if (!flow_ && !Prepare()) return 1;
+  const bool replaying = !options_.replay.empty();
+  const bool headless = options_.headless || replaying;
+  // A window hands a level over when its images are ready, a frame late
+  // rather than a stalled frame. Runs that must play the same moments on any
+  // machine wait for them: headless ones, a window with a fixed step (tests),
+  // and a recorded one, which a headless replay must follow.
+  if (Loader::Instance)
+    Loader::Instance->GetAssetService().SetWaitForReads(headless || options_.dt || !options_.record.empty());
   if (options_.level) {
     // A tester's jump straight to a level: nothing of it is stored as progress.
     flow_->SetStartType(StartType::CheatsFrom);
     flow_->LoadFromeCheat(std::string(GameEntryPoint::kLevelAssetId), *options_.level);
   }
   Script* script = script_.get();
-  const bool replaying = !options_.replay.empty();
-  const bool headless = options_.headless || replaying;
 
   // The command line wins over a script's own seed and step; a replay keeps its own.
   const uint64_t seed = options_.seed ? *options_.seed : script && script->GetSeed() ? *script->GetSeed() : SeedFromClock();

@@ -1,11 +1,15 @@
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace hl {
 namespace {
-LogLevel g_level = LogLevel::Warning;
-std::string* g_sink = nullptr;
+// The image loader's worker writes lines too.
+std::atomic<LogLevel> g_level = LogLevel::Warning;
+std::atomic<std::string*> g_sink = nullptr;
+std::mutex g_sinkLock;
 const char* Name(LogLevel l) {
   switch (l) {
     case LogLevel::Debug: return "debug";
@@ -18,7 +22,7 @@ const char* Name(LogLevel l) {
 }  // namespace
 
 void Log::SetLevel(LogLevel level) { g_level = level; }
-LogLevel Log::GetLevel() { return g_sink ? LogLevel::Debug : g_level; }
+LogLevel Log::GetLevel() { return g_sink ? LogLevel::Debug : g_level.load(); }
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
   for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Off}) {
@@ -29,13 +33,19 @@ bool Log::ParseLevel(std::string_view text, LogLevel& out) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   if (g_sink) {
-    g_sink->append(text);
-    g_sink->push_back('\n');
+    std::lock_guard guard(g_sinkLock);
+    if (std::string* sink = g_sink) {
+      sink->append(text);
+      sink->push_back('\n');
+    }
   }
   if (level < g_level) return;
   std::fprintf(stderr, "[%s] %.*s\n", Name(level), int(text.size()), text.data());
 }
 
-void Log::CaptureInto(std::string* sink) { g_sink = sink; }
+void Log::CaptureInto(std::string* sink) {
+  std::lock_guard guard(g_sinkLock);
+  g_sink = sink;
+}
 
 }  // namespace hl

@@ -35,6 +35,9 @@ SDL_RWops* VectorWriter(std::vector<uint8_t>& out) {
   return rw;
 }
 
+// Before any thread decodes: the library sets itself up on first use.
+[[maybe_unused]] const int kPngReady = IMG_Init(IMG_INIT_PNG);
+
 }  // namespace
 
 std::vector<uint8_t> Png::Encode(const Texture& texture) {

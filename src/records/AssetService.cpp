@@ -6,15 +6,36 @@
 
 namespace hl {
 
-AssetService::AssetService(std::filesystem::path root) : root_(std::move(root)) {}
+AssetService::AssetService(std::filesystem::path root)
+    : root_(std::move(root)), reader_([root = root_](std::type_index type, const std::string& id) { return ReadFiles(root, type, id); }) {}
 
-void AssetService::Queue(std::function<void()> complete) { pending_.push_back({Time::FrameCount(), std::move(complete)}); }
+void AssetService::Queue(std::string workerKey, std::function<void()> complete) {
+  pending_.push_back({Time::FrameCount(), std::move(workerKey), std::move(complete)});
+}
+
+std::string AssetService::WorkerKey(std::type_index type, const std::string& id) { return std::string(type.name()) + "/" + id; }
+
+bool AssetService::IsHeld(std::type_index type, const std::string& id) const {
+  auto it = cache_.find(id);
+  return it != cache_.end() && it->second.type == type && !it->second.asset.expired();
+}
+
+std::string AssetService::StartRead(std::type_index type, const std::string& id, bool urgent) {
+  // A level group is the one asset with images in it; the rest is small JSON.
+  if (type != typeid(HeadLevelDataP) || IsHeld(type, id)) return {};
+  std::string key = WorkerKey(type, id);
+  worker_.Request(key, [reader = reader_, type, id] { return reader(type, id); }, urgent);
+  return key;
+}
 
 void AssetService::Pump() {
   uint64_t now = Time::FrameCount();
   std::vector<Pending> ready;
   std::vector<Pending> later;
-  for (Pending& p : pending_) (p.frame < now ? ready : later).push_back(std::move(p));
+  for (Pending& p : pending_) {
+    const bool due = p.frame < now && (waitForReads_ || p.workerKey.empty() || worker_.IsReady(p.workerKey));
+    (due ? ready : later).push_back(std::move(p));
+  }
   pending_ = std::move(later);
   for (Pending& p : ready) p.complete();
 }
@@ -37,7 +58,20 @@ std::shared_ptr<const void> AssetService::Fetch(std::type_index type, const std:
     if (auto held = it->second.asset.lock()) return held;
   }
   try {
-    std::shared_ptr<const void> asset = Read(type, id);
+    const std::string key = WorkerKey(type, id);
+    std::shared_ptr<const void> asset;
+    if (worker_.IsRequested(key)) {
+      std::erase(prefetched_, key);
+      struct Done {  // the worker's copy goes whether the read worked or threw
+        BackgroundLoader& worker;
+        const std::string& key;
+        ~Done() { worker.Forget(key); }
+      } done{worker_, key};
+      asset = worker_.Wait<void>(key);
+      if (!asset) throw AssetError("no asset with id \"" + id + "\"");
+    } else {
+      asset = Read(type, id);
+    }
     cache_.insert_or_assign(id, Cached{type, asset});
     HL_LOG(Debug, "loaded asset " << id);
     return asset;
@@ -51,7 +85,6 @@ std::shared_ptr<const void> AssetService::Fetch(std::type_index type, const std:
 }
 
 std::shared_ptr<const void> AssetService::Read(std::type_index type, const std::string& id) {
-  if (type == typeid(HeadLevelDataP)) return AssetIO::ReadHeadLevelData(root_, id);
   if (type == typeid(LevelDataP)) {
     // A level is a step of its group; it keeps the group alive with it, so
     // the group and "Level" + n give the same object.
@@ -68,13 +101,18 @@ std::shared_ptr<const void> AssetService::Read(std::type_index type, const std::
                        std::to_string(level->GetLevelNum()));
     return std::shared_ptr<const LevelDataP>(group, level.get());
   }
+  return reader_(type, id);
+}
+
+std::shared_ptr<const void> AssetService::ReadFiles(const std::filesystem::path& root, std::type_index type, const std::string& id) {
+  if (type == typeid(HeadLevelDataP)) return AssetIO::ReadHeadLevelData(root, id);
   if (type == typeid(HeadLevelNumerationDataP)) {
     if (id != AssetIO::kLevelMapId) throw AssetError("no asset with id \"" + id + "\"");
-    return AssetIO::ReadLevelMap(root_);
+    return AssetIO::ReadLevelMap(root);
   }
   if (type == typeid(BlackWhitePictureData)) {
     if (id != AssetIO::kBlackWhitePicturesId) throw AssetError("no asset with id \"" + id + "\"");
-    return AssetIO::ReadBlackWhitePictures(root_);
+    return AssetIO::ReadBlackWhitePictures(root);
   }
   throw AssetError("asset \"" + id + "\": no reader for this type");
 }

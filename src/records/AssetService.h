@@ -3,6 +3,13 @@
 // later frame, when the frame's Pump runs, on the main thread. An asset stays
 // in memory while a handle or anyone else holds it, and a second load of an
 // id that is still held gives the same object.
+//
+// A level group (its levels and part sprites) is read and decoded on a worker
+// thread, started by the load or earlier by Prefetch. A window hands it over
+// at the first frame it is ready, so no frame waits on the disk; a headless
+// or replayed run waits for it at the frame after the ask, so that the run
+// is the same on any machine.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/BackgroundLoader.h"
 #include "engine/Routine.h"
 
 namespace hl {
@@ -81,7 +89,7 @@ class AssetService {
     auto request = std::make_shared<AssetRequest<T>>();
     request->id_ = id;
     request->onCompleted_ = std::move(onCompleted);
-    Queue([this, request] {
+    Queue(StartRead(typeid(T), id, true), [this, request] {
       std::string error;
       request->asset_ = std::static_pointer_cast<const T>(Fetch(typeid(T), request->id_, error));
       request->error_ = std::move(error);
@@ -91,6 +99,36 @@ class AssetService {
     });
     return request;
   }
+
+  // Starts reading `id` on the worker ahead of a load that is likely to come,
+  // when it is a kind read there and not held already. Only the latest few
+  // are kept unasked for.
+  template <class T>
+  void Prefetch(const std::string& id) {
+    std::string key = StartRead(typeid(T), id, false);
+    if (key.empty() || std::find(prefetched_.begin(), prefetched_.end(), key) != prefetched_.end()) return;
+    prefetched_.push_back(std::move(key));
+    if (prefetched_.size() > kPrefetchesKept) {
+      worker_.Forget(prefetched_.front());
+      prefetched_.erase(prefetched_.begin());
+    }
+  }
+
+  // False: a window's loads complete once the worker is done, a frame or more
+  // late. True (the default): at the frame after the ask, waiting if need be.
+  void SetWaitForReads(bool wait) { waitForReads_ = wait; }
+  // The readers of the files; a test puts a slow one in. Runs on the worker.
+  using Reader = std::function<std::shared_ptr<const void>(std::type_index type, const std::string& id)>;
+  void SetReader(Reader reader) { reader_ = std::move(reader); }
+  // Whether a load of `id` as a T would be handed over now.
+  template <class T>
+  bool IsReadReady(const std::string& id) const {
+    return IsHeld(typeid(T), id) || worker_.IsReady(WorkerKey(typeid(T), id));
+  }
+  // The worker, for other images the scene prepares ahead of need.
+  BackgroundLoader& GetWorker() { return worker_; }
+  // The worker's key of its read of `id` as that type.
+  static std::string WorkerKey(std::type_index type, const std::string& id);
 
   // Reads `id` at once and holds it while the store lives, so that later
   // loads of it come from memory: a process that forks many plays of the
@@ -113,8 +151,11 @@ class AssetService {
   bool HasPending() const { return !pending_.empty(); }
 
  private:
+  static constexpr size_t kPrefetchesKept = 2;
+
   struct Pending {
     uint64_t frame;
+    std::string workerKey;  // empty when it is read at completion
     std::function<void()> complete;
   };
   struct Cached {
@@ -122,11 +163,16 @@ class AssetService {
     std::weak_ptr<const void> asset;
   };
 
-  void Queue(std::function<void()> complete);
+  void Queue(std::string workerKey, std::function<void()> complete);
+  // The key of the worker's read of `id`, started unless it runs already;
+  // empty when that kind is read at completion or `id` is held.
+  std::string StartRead(std::type_index type, const std::string& id, bool urgent);
+  bool IsHeld(std::type_index type, const std::string& id) const;
   // The asset, from memory when it is still held, else from the assets
   // folder; nullptr with `error` set when it cannot be had.
   std::shared_ptr<const void> Fetch(std::type_index type, const std::string& id, std::string& error);
   std::shared_ptr<const void> Read(std::type_index type, const std::string& id);
+  static std::shared_ptr<const void> ReadFiles(const std::filesystem::path& root, std::type_index type, const std::string& id);
   AssetHandle NewHandle(std::shared_ptr<const void> asset);
 
   std::filesystem::path root_;
@@ -135,6 +181,11 @@ class AssetService {
   std::unordered_map<uint64_t, std::shared_ptr<const void>> handles_;
   std::vector<std::shared_ptr<const void>> kept_;
   uint64_t nextHandle_ = 1;
+  Reader reader_;
+  bool waitForReads_ = true;
+  std::vector<std::string> prefetched_;
+  // Last, so that it stops before the rest goes.
+  BackgroundLoader worker_;
 };
 
 }  // namespace hl

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <mutex>
+#include <typeindex>
+
 #include "LevelFixture.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -205,4 +209,68 @@ TEST_F(LoaderTest, RoutineAwaitsTheLoadAcrossFrames) {
   EXPECT_EQ(group->GetLevelId(), 1);
   EXPECT_GT(frame, started);
   EXPECT_EQ(error, "missing");
+}
+
+// A group read ahead of its load is read once, and a load that finds it
+// ready completes on the same frame a fresh one would.
+TEST_F(LoaderTest, PrefetchedGroupIsReadOnceAndKeptForItsLoad) {
+  AssetIO::WriteHeadLevelData(root, Group(2, {SimpleLevel(2, 2)}));
+  AssetIO::WriteHeadLevelData(root, Group(3, {SimpleLevel(3, 3)}));
+  AssetService service(root);
+  std::mutex lock;
+  std::map<std::string, int> reads;
+  const std::filesystem::path assets = root;
+  service.SetReader([&](std::type_index, const std::string& id) -> std::shared_ptr<const void> {
+    {
+      std::lock_guard guard(lock);
+      ++reads[id];
+    }
+    return AssetIO::ReadHeadLevelData(assets, id);
+  });
+  LocalHeadLevelDataLoader loader(service);
+  service.Prefetch<HeadLevelDataP>("LevelDataL1");
+  service.Prefetch<HeadLevelDataP>("LevelDataL1");
+  service.GetWorker().Wait<void>(AssetService::WorkerKey(typeid(HeadLevelDataP), "LevelDataL1"));
+  EXPECT_TRUE(service.IsReadReady<HeadLevelDataP>("LevelDataL1"));
+  auto request = loader.LoadHeadLevelData("LevelDataL1");
+  service.Pump();
+  EXPECT_FALSE(request->IsDone());
+  NextFrame(service);
+  ASSERT_TRUE(request->IsOk()) << request->GetError();
+  EXPECT_EQ(request->GetResult()->GetLevelId(), 1);
+  service.Prefetch<HeadLevelDataP>("LevelDataL1");  // held: nothing to read
+  EXPECT_EQ(service.GetWorker().GetBusyCount(), 0u);
+
+  // Asked for ahead and never loaded: only the latest few are kept.
+  for (const char* id : {"LevelDataL2", "LevelDataL3", "LevelDataL0"}) service.Prefetch<HeadLevelDataP>(id);
+  EXPECT_FALSE(service.GetWorker().IsRequested(AssetService::WorkerKey(typeid(HeadLevelDataP), "LevelDataL2")));
+  EXPECT_TRUE(service.GetWorker().IsRequested(AssetService::WorkerKey(typeid(HeadLevelDataP), "LevelDataL3")));
+  auto three = loader.LoadHeadLevelData("LevelDataL3");
+  NextFrame(service);
+  ASSERT_TRUE(three->IsOk()) << three->GetError();
+  std::lock_guard guard(lock);
+  EXPECT_EQ(reads["LevelDataL1"], 1);
+  EXPECT_EQ(reads["LevelDataL3"], 1);
+}
+
+// A window's load waits for the worker rather than the frame waiting for it.
+TEST_F(LoaderTest, WithoutWaitingALoadCompletesOnceTheWorkerIsDone) {
+  AssetService service(root);
+  service.SetWaitForReads(false);
+  std::mutex gate;
+  gate.lock();
+  const std::filesystem::path assets = root;
+  service.SetReader([&](std::type_index, const std::string& id) -> std::shared_ptr<const void> {
+    std::lock_guard held(gate);
+    return AssetIO::ReadHeadLevelData(assets, id);
+  });
+  LocalHeadLevelDataLoader loader(service);
+  auto request = loader.LoadHeadLevelData("LevelDataL1");
+  for (int i = 0; i < 5; ++i) NextFrame(service);
+  EXPECT_FALSE(request->IsDone());
+  gate.unlock();
+  service.GetWorker().Wait<void>(AssetService::WorkerKey(typeid(HeadLevelDataP), "LevelDataL1"));
+  NextFrame(service);
+  ASSERT_TRUE(request->IsOk()) << request->GetError();
+  EXPECT_EQ(service.GetWorker().GetBusyCount(), 0u);
 }
