@@ -1,5 +1,5 @@
-// Headless play: the bot plays the starter content's first levels from a
-// fresh launch, at the 1/60 s step of a window, as a multiple of real time
+// Headless play: the bot plays the content's first ten levels from a fresh
+// launch, at the 1/60 s step of a window, as a multiple of real time
 // (seconds of game time per second of wall time): drawing off, and drawing
 // every frame as a window does, at 540 x 960. play_x counts the levels' own
 // time only, run_x the whole run with the launch.
@@ -18,7 +18,7 @@ namespace {
 using namespace hl;
 namespace fs = std::filesystem;
 
-constexpr int kLevels = 4;  // the first picture
+constexpr int kLevels = 10;
 
 void BM_HeadlessPlay(benchmark::State& state) {
   const bool draw = state.range(0) != 0;

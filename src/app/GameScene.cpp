@@ -5,6 +5,7 @@
 #include "board/Board.h"
 #include "board/CellArt.h"
 #include "board/PointsCalculator.h"
+#include "engine/BakedArt.h"
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -185,6 +186,8 @@ void GameScene::ConnectLevelScreen(Node& canvas, Board& board, GUIIniter& gui) {
 
 GameEntryPoint& GameScene::Build(Node& root, const std::filesystem::path& assets, bool analytics, AudioSettings* audio,
                                  std::function<void()> resetProgress) {
+  // Before anything draws: the content's baked art, else everything is drawn here.
+  if (std::string why; !BakedArt::Open(assets / BakedArt::kFileName, why)) HL_LOG(Info, why << ": the art is drawn");
   SceneSettings settings = SceneSettings::Load(assets / SceneSettings::kFileName);
   if (audio) *audio = settings.audio;
   settings.gameEntryPoint.levelCount = ContentGroupCount(assets, settings.gameEntryPoint.levelCount);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/BakedArt.h"
 #include "engine/Shapes.h"
 
 namespace hl {
@@ -193,7 +194,7 @@ void MakeBlockTables(CellArt& art) {
       }
       std::string name = "Block";
       for (int v : entry.BlockSides) name += char('0' + v);
-      entry.Sprite = MakeBlockTile(entry.BlockSides, name);
+      entry.Sprite = BakedArt::Get("cell/" + name, [&] { return MakeBlockTile(entry.BlockSides, name); });
       (open == 4 ? art.BlockCellSprites : art.BlockCellSpritesFree).push_back(std::move(entry));
     }
   }
@@ -278,9 +279,12 @@ std::vector<SpritePtr> MakeSymbols() {
   };
   std::vector<SpritePtr> out;
   for (size_t i = 0; i < shapes.size(); ++i) {
-    SdfCanvas c(kSize);
-    c.Layer(shapes[i], Color::White());
-    out.push_back(c.Finish("Symbol" + std::to_string(i), kDotUnits));
+    const std::string name = "Symbol" + std::to_string(i);
+    out.push_back(BakedArt::Get("cell/" + name, [&] {
+      SdfCanvas c(kSize);
+      c.Layer(shapes[i], Color::White());
+      return c.Finish(name, kDotUnits);
+    }));
   }
   return out;
 }
@@ -294,18 +298,18 @@ Color CellArt::SymbolTint(Color dot) {
 
 std::shared_ptr<const CellArt> CellArt::Make() {
   auto art = std::make_shared<CellArt>();
-  art->Dot = MakeDot();
-  art->Halo = MakeHalo();
-  art->AnchorMark = MakeAnchor();
-  art->FireMark = MakeFire();
-  art->UniversalMark = MakeUniversal();
-  art->EndMark = MakeEndMark();
-  art->Boss = MakeBoss();
-  art->Destructible = MakeDestructible();
-  art->DestructibleWithDirect = MakeDestructibleWithDirect();
-  art->Border = MakeBorder();
-  art->Teleport = MakeTeleport();
-  art->Backlight = MakeBacklight();
+  art->Dot = BakedArt::Get("cell/Dot", MakeDot);
+  art->Halo = BakedArt::Get("cell/Halo", MakeHalo);
+  art->AnchorMark = BakedArt::Get("cell/Anchor", MakeAnchor);
+  art->FireMark = BakedArt::Get("cell/Fire", MakeFire);
+  art->UniversalMark = BakedArt::Get("cell/Universal", MakeUniversal);
+  art->EndMark = BakedArt::Get("cell/EndMark", MakeEndMark);
+  art->Boss = BakedArt::Get("cell/Boss", MakeBoss);
+  art->Destructible = BakedArt::Get("cell/Destructible", MakeDestructible);
+  art->DestructibleWithDirect = BakedArt::Get("cell/DestructibleWithDirect", MakeDestructibleWithDirect);
+  art->Border = BakedArt::Get("cell/Border", MakeBorder);
+  art->Teleport = BakedArt::Get("cell/Teleport", MakeTeleport);
+  art->Backlight = BakedArt::Get("cell/Backlight", MakeBacklight);
   MakeBlockTables(*art);
   art->Block = art->BlockCellSpritesFree.front().Sprite;  // the tile with no neighbour
   art->Symbols = MakeSymbols();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BakedArt.h"
 #include "engine/Shapes.h"
 
 namespace hl {
@@ -62,13 +63,18 @@ std::shared_ptr<const GlassArt> GlassArt::Make(int hits) {
   hits = std::clamp(hits, 1, kMaxHits);
   static std::shared_ptr<const GlassArt> made[kMaxHits + 1];
   std::shared_ptr<const GlassArt>& art = made[hits];
-  if (!art) {
-    auto a = std::make_shared<GlassArt>();
-    for (int stage = 0; stage < hits; ++stage) a->Stages.push_back(MakePane(stage, hits));
-    a->Shard = MakeShard();
-    art = a;
-  }
+  if (!art) art = Draw(hits);
   return art;
+}
+
+std::shared_ptr<const GlassArt> GlassArt::Draw(int hits) {
+  hits = std::clamp(hits, 1, kMaxHits);
+  auto a = std::make_shared<GlassArt>();
+  const std::string key = "glass/" + std::to_string(hits) + "/";
+  for (int stage = 0; stage < hits; ++stage)
+    a->Stages.push_back(BakedArt::Get(key + std::to_string(stage), [=] { return MakePane(stage, hits); }));
+  a->Shard = BakedArt::Get("glass/Shard", MakeShard);
+  return a;
 }
 
 }  // namespace hl

@@ -18,6 +18,8 @@ struct GlassArt {
   // Panes that break at the hit after their last crack stage (1 to kMaxHits).
   static constexpr int kMaxHits = 9;
   static std::shared_ptr<const GlassArt> Make(int hits = 3);
+  // Afresh, not shared (from the baked art where there is some).
+  static std::shared_ptr<const GlassArt> Draw(int hits);
 };
 
 }  // namespace hl

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/BakedArt.h"
 #include "engine/Shapes.h"
 
 namespace hl {
@@ -36,16 +37,21 @@ SpritePtr MakeDrop() {
 }  // namespace
 
 std::shared_ptr<const WaterArt> WaterArt::Make() {
-  static const std::shared_ptr<const WaterArt> art = [] {
-    auto a = std::make_shared<WaterArt>();
-    a->Square = Shape("WaterSquare", {false, false, false, false});
-    a->Circle = Shape("WaterCircle", {true, true, true, true});
-    a->OneRound = Shape("WaterOneRound", {true, false, false, false});
-    a->TwoRound = Shape("WaterTwoRound", {true, true, false, false});
-    a->Drop = MakeDrop();
-    return a;
-  }();
+  static const std::shared_ptr<const WaterArt> art = Draw();
   return art;
+}
+
+std::shared_ptr<const WaterArt> WaterArt::Draw() {
+  const auto shape = [](const char* name, std::array<bool, 4> curved) {
+    return BakedArt::Get(std::string("water/") + name, [=] { return Shape(name, curved); });
+  };
+  auto a = std::make_shared<WaterArt>();
+  a->Square = shape("WaterSquare", {false, false, false, false});
+  a->Circle = shape("WaterCircle", {true, true, true, true});
+  a->OneRound = shape("WaterOneRound", {true, false, false, false});
+  a->TwoRound = shape("WaterTwoRound", {true, true, false, false});
+  a->Drop = BakedArt::Get("water/WaterDrop", MakeDrop);
+  return a;
 }
 
 }  // namespace hl

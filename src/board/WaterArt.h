@@ -15,7 +15,10 @@ struct WaterArt {
   SpritePtr TwoRound;  // the left side curved: bottom-left and top-left corners
   SpritePtr Drop;
 
+  // Made on first use, then shared.
   static std::shared_ptr<const WaterArt> Make();
+  // Afresh (from the baked art where there is some).
+  static std::shared_ptr<const WaterArt> Draw();
 };
 
 }  // namespace hl

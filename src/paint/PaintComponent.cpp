@@ -6,6 +6,7 @@
 #include "board/AdaptiveBoardScaler.h"
 #include "board/Board.h"
 #include "board/BoardInputSystem.h"
+#include "engine/BakedArt.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MeshRenderer.h"
@@ -99,20 +100,31 @@ PaintComponent::Settings PaintComponent::Settings::Defaults() {
     s.shader = Shader::Find(Shader::kTextured);
     s.proPaintMat = std::make_shared<Material>(Shader::Find(Shader::kDissolve));
     s.proPaintMat->SetRenderQueue(kPartQueue);
-    // A stamp box is as long as wide in texture coordinates, so on a long part
-    // the brush is squashed the other way to land round.
-    // Canvases keep a pixel's strongest stamp, so the brush itself carries
-    // the look of a stamp that grew over a second of repaints.
-    const int steps = int(kRepaintsPerSecond * kCompleteSeconds);
-    for (int k = 1; k <= kLongestBrushRatio; ++k) {
-      s.brushVariables.push_back({Shapes::GrownDiscBrush(kBrushSize, 1.0f / float(k), 1, steps), k, 1});
-      if (k > 1) s.brushVariables.push_back({Shapes::GrownDiscBrush(kBrushSize, 1, 1.0f / float(k), steps), 1, k});
-    }
+    s.brushVariables = DrawBrushes();
     s.fillBrushTexture = std::make_shared<Texture>(4, 4, "Fill");
     s.fillBrushTexture->Fill({255, 255, 255, 255});
     return s;
   }();
   return defaults;
+}
+
+std::vector<BrushVariable> PaintComponent::Settings::DrawBrushes() {
+  // A stamp box is as long as wide in texture coordinates, so on a long part
+  // the brush is squashed the other way to land round.
+  // Canvases keep a pixel's strongest stamp, so the brush itself carries
+  // the look of a stamp that grew over a second of repaints.
+  const int steps = int(kRepaintsPerSecond * kCompleteSeconds);
+  std::vector<BrushVariable> brushes;
+  const auto brush = [steps](int w, int h) {
+    return BakedArt::GetTexture("brush/" + std::to_string(w) + "x" + std::to_string(h), [=] {
+      return Shapes::GrownDiscBrush(kBrushSize, 1.0f / float(w), 1.0f / float(h), steps);
+    });
+  };
+  for (int k = 1; k <= kLongestBrushRatio; ++k) {
+    brushes.push_back({brush(k, 1), k, 1});
+    if (k > 1) brushes.push_back({brush(1, k), 1, k});
+  }
+  return brushes;
 }
 
 PaintComponent& PaintComponent::Create(Node& parent, const AdaptiveBoardScaler& area, Settings settings) {

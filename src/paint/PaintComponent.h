@@ -50,6 +50,8 @@ class PaintComponent : public Component {
     // The game's own: the identity curve, soft round brushes for parts up to
     // eight times longer than wide, an opaque fill, and the dissolve material.
     static Settings Defaults();
+    // The brushes afresh (from the baked art where there is some).
+    static std::vector<BrushVariable> DrawBrushes();
   };
 
   // Builds the component's object under parent with its line art, corner

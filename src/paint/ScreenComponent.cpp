@@ -13,8 +13,6 @@
 namespace hl {
 namespace {
 
-constexpr int kCachedGroups = 1000;
-
 SpritePtr Decode(std::string_view bytes, const std::string& name) {
   TexturePtr texture = Png::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, name);
   return texture ? MakeSprite(texture, {0.5f, 0.5f}, 100, name) : nullptr;
@@ -29,8 +27,7 @@ ScreenComponent& ScreenComponent::Create(Node& parent) {
   ScreenComponent& screens = node.AddComponent<ScreenComponent>();
   screens._screenBuffer = &buffer;
   // Tutorial-stage shots stay out: the group's level shot is the one to show.
-  for (int i = 0; i < kCachedGroups; ++i)
-    if (SpritePtr shot = screens.GetSprite("LevelScreen" + std::to_string(i))) buffer.AddSprite(i, shot);
+  buffer.SetReader([&screens](int id) { return screens.GetSprite("LevelScreen" + std::to_string(id)); });
   Instance = &screens;
   return screens;
 }
@@ -101,7 +98,8 @@ void ScreenComponent::Keep(const std::string& name, const TexturePtr& shot, int 
   // A rectangle partly off the screen comes back cut to it; what was read is what is stored.
   const int w = shot->Width() / 2, h = shot->Height() / 2;
   const std::vector<uint8_t> png = w > 0 && h > 0 ? Png::Encode(*Resize(*shot, w, h)) : std::vector<uint8_t>{};
-  if (png.empty() || !Store::App().WriteSpare(FileName(name), {reinterpret_cast<const char*>(png.data()), png.size()})) {
+  const bool stored = !png.empty() && Store::App().WriteSpare(FileName(name), {reinterpret_cast<const char*>(png.data()), png.size()});
+  if (!stored) {
     HL_LOG(Warning, name << ": the shot could not be stored");
   } else {
     Prefs& prefs = Prefs::App();
@@ -110,7 +108,10 @@ void ScreenComponent::Keep(const std::string& name, const TexturePtr& shot, int 
     prefs.SetInt(KeyW(name), w);
     prefs.SetInt(KeyH(name), h);
   }
-  if (id != -1) _screenBuffer->AddSprite(id, _lastShot);
+  // The buffer reads a group's level shot back from its file; a tutorial
+  // stage's is not read back.
+  const bool readBack = stored && name == "LevelScreen" + std::to_string(id) && IsStored(name);
+  if (id != -1) _screenBuffer->AddSprite(id, _lastShot, readBack);
 }
 
 }  // namespace hl

@@ -22,8 +22,8 @@ class ScreenComponent : public Component {
  public:
   static inline ScreenComponent* Instance = nullptr;
 
-  // The one instance: the one there is, or a new one under parent with the
-  // stored "LevelScreen" shots of groups 0 to 999 in its cache.
+  // The one instance: the one there is, or a new one under parent whose
+  // cache reads the stored "LevelScreen" shots of the groups when asked.
   static ScreenComponent& Create(Node& parent);
   ~ScreenComponent() override;
 

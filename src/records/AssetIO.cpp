@@ -188,6 +188,19 @@ SpritePtr ReadSprite(const Field& f, const fs::path& folder) {
   return sprite;
 }
 
+// The same fields; the picture is read only when it is shown.
+LazySprite ReadLazySprite(const Field& f, const fs::path& folder) {
+  const std::string name = f["name"].String();
+  Field pivot = f["pivot"];
+  pivot.Size(2);
+  const float pixelsPerUnit = f["pixelsPerUnit"].Float();
+  if (!(pixelsPerUnit > 0)) f["pixelsPerUnit"].Bad("must be above 0");
+  fs::path file = InsideFolder(folder, f["file"]);
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) Fail(f.Where() + ": " + f.Path() + ": cannot read " + file.filename().string() + " as a PNG");
+  return LazySprite::FromFile(std::move(file), name, {pivot.At(0).Float(), pivot.At(1).Float()}, pixelsPerUnit);
+}
+
 Json SpriteJson(const Sprite& sprite, const fs::path& folder, const std::string& file, const std::string& where) {
   CheckSpriteName(sprite.name, where);
   SavePng(sprite, folder / file, where);
@@ -524,8 +537,9 @@ void AssetIO::WriteBlackWhitePictures(const fs::path& root, const BlackWhitePict
   Json sprites = Json::array();
   for (size_t i = 0; i < pictures.BlackWhiteSprites.size(); ++i) {
     std::string where = file + ": BlackWhiteSprites[" + std::to_string(i) + "]";
-    if (!pictures.BlackWhiteSprites[i]) Fail(where + ": missing");
-    sprites.push_back(SpriteJson(*pictures.BlackWhiteSprites[i], dir, std::to_string(i) + ".png", where));
+    const SpritePtr sprite = pictures.BlackWhiteSprites[i].Get();
+    if (!sprite) Fail(where + ": missing");
+    sprites.push_back(SpriteJson(*sprite, dir, std::to_string(i) + ".png", where));
   }
   WriteText(dir / "pictures.json", Json{{"format", kFormat}, {"BlackWhiteSprites", sprites}});
 }
@@ -539,7 +553,7 @@ std::shared_ptr<BlackWhitePictureData> AssetIO::ReadBlackWhitePictures(const fs:
   auto pictures = std::make_shared<BlackWhitePictureData>();
   pictures->BlackWhiteSprites = f["BlackWhiteSprites"].List([&](const Field& s) {
     if (s.IsNull()) s.Bad("missing");
-    return ReadSprite(s, dir);
+    return ReadLazySprite(s, dir);
   });
   return pictures;
 }

@@ -12,11 +12,13 @@
 #include <set>
 #include <sstream>
 
+#include "engine/BakedArt.h"
 #include "engine/Fnv.h"
 #include "engine/HexColor.h"
 #include "engine/Random.h"
 #include "records/AssetIO.h"
 #include "records/LevelValidator.h"
+#include "tools/ArtBake.h"
 #include "tools/ContentError.h"
 #include "tools/LevelCreator.h"
 #include "tools/PartNode.h"
@@ -585,6 +587,7 @@ void WriteAll(const fs::path& contentDir, const fs::path& out, std::vector<std::
   sceneOut << scene.dump(1) << '\n';
   if (!sceneOut) throw ContentError((out / "scene.json").string(), "", "cannot be written");
   SoundSynth::WriteAll(out / "sounds");
+  ArtBake::Write(out / BakedArt::kFileName);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/Board.h"
+#include "engine/BakedArt.h"
 #include "engine/Camera.h"
 #include "engine/Shapes.h"
 #include "engine/SpriteRenderer.h"
@@ -20,16 +21,20 @@ constexpr float kVeilZ = -0.045f;
 constexpr float kVeilAlpha = 0.72f;
 
 SpritePtr Ring() {
-  static SpritePtr ring = [] {
-    SdfCanvas canvas;
-    canvas.Layer([](Vec2 p) { return std::abs(sdf::Circle(p, {0, 0}, 0.42f)) - 0.05f; },
-                 [](Vec2, float d) { return Color{1, 1, 1, std::clamp(-d / 0.02f, 0.0f, 1.0f)}; });
-    return canvas.Finish("LessonRing", 1.28f);
-  }();
+  static const SpritePtr ring = LessonFocus::DrawRing();
   return ring;
 }
 
 }  // namespace
+
+SpritePtr LessonFocus::DrawRing() {
+  return BakedArt::Get("tutorial/Ring", [] {
+    SdfCanvas canvas;
+    canvas.Layer([](Vec2 p) { return std::abs(sdf::Circle(p, {0, 0}, 0.42f)) - 0.05f; },
+                 [](Vec2, float d) { return Color{1, 1, 1, std::clamp(-d / 0.02f, 0.0f, 1.0f)}; });
+    return canvas.Finish("LessonRing", 1.28f);
+  });
+}
 
 LessonFocus& LessonFocus::Of(Board& board) {
   Node& line = board.GetTutorLine().GetNode();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/Texture.h"
 #include "engine/Types.h"
 
 namespace hl {
@@ -19,6 +20,8 @@ class LessonFocus : public Component {
   explicit LessonFocus(Board& board) : _board(&board) {}
   // The board's one, made beside the hint line on first use.
   static LessonFocus& Of(Board& board);
+  // The ring around a lesson's cell afresh (from the baked art where there is some).
+  static SpritePtr DrawRing();
 
   // `lesson`: the places the player works with; `focus`: the cell the caption
   // points at (else the caption stands by the lesson). An empty caption hides it.

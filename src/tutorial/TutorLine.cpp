@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/Board.h"
+#include "engine/BakedArt.h"
 #include "engine/LineRenderer.h"
 #include "engine/Routines.h"
 #include "engine/Shapes.h"
@@ -22,51 +23,54 @@ constexpr float kHandBelowTip = 0.5f + kTip.y;  // of the hand's height
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 // A pointing hand, each part outlined so the fingers read apart on any dot colour.
-SpritePtr MakeHand() {
-  static SpritePtr hand = [] {
-    using sdf::Box;
-    using sdf::Segment;
-    const Color skin{1, 0.96f, 0.9f, 1}, cuff{0.36f, 0.62f, 0.95f, 1}, ink{0.22f, 0.2f, 0.28f, 1};
-    const std::pair<SdfCanvas::Shape, Color> parts[] = {
-        {[](Vec2 p) { return Box(p, {0.1f, -0.37f}, {0.16f, 0.09f}, 0.04f); }, cuff},
-        {[](Vec2 p) { return Box(p, {0.06f, -0.12f}, {0.18f, 0.17f}, 0.1f); }, skin},
-        {[](Vec2 p) { return Segment(p, {0.2f, -0.11f}, {0.27f, -0.09f}, 0.065f); }, skin},
-        {[](Vec2 p) { return Segment(p, {0.15f, -0.03f}, {0.22f, 0.0f}, 0.07f); }, skin},
-        {[](Vec2 p) { return Segment(p, {0.07f, 0.03f}, {0.13f, 0.06f}, 0.075f); }, skin},
-        {[](Vec2 p) { return Segment(p, {-0.06f, -0.12f}, {-0.2f, -0.01f}, 0.065f); }, skin},
-        {[](Vec2 p) { return Segment(p, {-0.05f, 0.0f}, {kTip.x, kTip.y - 0.085f}, 0.085f); }, skin},
-    };
-    constexpr float kInk = 0.028f;
-    SdfCanvas canvas;
-    // A soft shadow under the whole hand, a little down and right.
-    canvas.Layer(
-        [&parts](Vec2 p) {
-          float d = 1e9f;
-          for (const auto& part : parts) d = std::min(d, part.first(p - Vec2{0.03f, -0.03f}));
-          return d - 0.015f;
-        },
-        [](Vec2, float d) { return Color{0, 0, 0, 0.22f * Clamp01(-d / 0.03f)}; });
-    for (const auto& part : parts)
-      canvas.Layer(part.first, [fill = part.second, ink](Vec2, float d) { return d > -kInk ? ink : fill; });
-    auto sprite = std::make_shared<Sprite>(*canvas.Finish("TutorHand", 1.28f));
-    sprite->pivot = {0.5f + kTip.x, 0.5f + kTip.y};
-    return SpritePtr(sprite);
-  }();
-  return hand;
+SpritePtr DrawHand() {
+  using sdf::Box;
+  using sdf::Segment;
+  const Color skin{1, 0.96f, 0.9f, 1}, cuff{0.36f, 0.62f, 0.95f, 1}, ink{0.22f, 0.2f, 0.28f, 1};
+  const std::pair<SdfCanvas::Shape, Color> parts[] = {
+      {[](Vec2 p) { return Box(p, {0.1f, -0.37f}, {0.16f, 0.09f}, 0.04f); }, cuff},
+      {[](Vec2 p) { return Box(p, {0.06f, -0.12f}, {0.18f, 0.17f}, 0.1f); }, skin},
+      {[](Vec2 p) { return Segment(p, {0.2f, -0.11f}, {0.27f, -0.09f}, 0.065f); }, skin},
+      {[](Vec2 p) { return Segment(p, {0.15f, -0.03f}, {0.22f, 0.0f}, 0.07f); }, skin},
+      {[](Vec2 p) { return Segment(p, {0.07f, 0.03f}, {0.13f, 0.06f}, 0.075f); }, skin},
+      {[](Vec2 p) { return Segment(p, {-0.06f, -0.12f}, {-0.2f, -0.01f}, 0.065f); }, skin},
+      {[](Vec2 p) { return Segment(p, {-0.05f, 0.0f}, {kTip.x, kTip.y - 0.085f}, 0.085f); }, skin},
+  };
+  constexpr float kInk = 0.028f;
+  SdfCanvas canvas;
+  // A soft shadow under the whole hand, a little down and right.
+  canvas.Layer(
+      [&parts](Vec2 p) {
+        float d = 1e9f;
+        for (const auto& part : parts) d = std::min(d, part.first(p - Vec2{0.03f, -0.03f}));
+        return d - 0.015f;
+      },
+      [](Vec2, float d) { return Color{0, 0, 0, 0.22f * Clamp01(-d / 0.03f)}; });
+  for (const auto& part : parts)
+    canvas.Layer(part.first, [fill = part.second, ink](Vec2, float d) { return d > -kInk ? ink : fill; });
+  auto sprite = std::make_shared<Sprite>(*canvas.Finish("TutorHand", 1.28f));
+  sprite->pivot = {0.5f + kTip.x, 0.5f + kTip.y};
+  return SpritePtr(sprite);
 }
 
 // A soft rounded square, white, stretched over a traced loop.
-SpritePtr MakeGlow() {
-  static SpritePtr glow = [] {
-    SdfCanvas canvas;
-    canvas.Layer([](Vec2 p) { return sdf::Box(p, {0, 0}, {0.46f, 0.46f}, 0.24f); },
-                 [](Vec2, float d) { return Color{1, 1, 1, Clamp01(-d / 0.08f)}; });
-    return canvas.Finish("TutorGlow", 1.28f);
-  }();
-  return glow;
+SpritePtr DrawGlow() {
+  SdfCanvas canvas;
+  canvas.Layer([](Vec2 p) { return sdf::Box(p, {0, 0}, {0.46f, 0.46f}, 0.24f); },
+               [](Vec2, float d) { return Color{1, 1, 1, Clamp01(-d / 0.08f)}; });
+  return canvas.Finish("TutorGlow", 1.28f);
+}
+
+const TutorLine::Art& SharedArt() {
+  static const TutorLine::Art art = TutorLine::DrawArt();
+  return art;
 }
 
 }  // namespace
+
+TutorLine::Art TutorLine::DrawArt() {
+  return {BakedArt::Get("tutorial/Hand", DrawHand), BakedArt::Get("tutorial/Glow", DrawGlow)};
+}
 
 TutorLine::TutorLine(Board& board, LineRenderer& line, LineRenderer& outline, Node& hand, SpriteRenderer& highLine)
     : _board(&board),
@@ -85,10 +89,10 @@ TutorLine& TutorLine::Create(Node& parent, Board& board) {
   Node& hand = node.CreateChild("Hand");
   Node& handSprite = hand.CreateChild("Sprite");
   handSprite.SetLocalPosition({0, 0, -0.05f});  // over its own line
-  handSprite.AddComponent<SpriteRenderer>(MakeHand()).SetSortingOrder(2);
+  handSprite.AddComponent<SpriteRenderer>(SharedArt().hand).SetSortingOrder(2);
   hand.SetActive(false);
   Node& glowNode = node.CreateChild("HighLine");
-  auto& glow = glowNode.AddComponent<SpriteRenderer>(MakeGlow());
+  auto& glow = glowNode.AddComponent<SpriteRenderer>(SharedArt().glow);
   glow.SetSortingOrder(-2);  // behind the dots, over the board's backlight
   glow.SetEnabled(false);
   return node.AddComponent<TutorLine>(board, line, outline, hand, glow);
@@ -131,7 +135,7 @@ void TutorLine::SetUpTap(Vec3 world, bool fromAbove) {
 float TutorLine::HandReach() { return kHandBelowTip * kHandPitches; }
 
 void TutorLine::SizeHand() {
-  const float s = kHandPitches * _board->GetOffset() * 2 / MakeHand()->SizeInUnits().y;
+  const float s = kHandPitches * _board->GetOffset() * 2 / SharedArt().hand->SizeInUnits().y;
   _hand->SetLocalScale({s, s, 1});
 }
 

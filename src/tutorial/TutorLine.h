@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/Routine.h"
 #include "engine/RoutineRunner.h"
+#include "engine/Texture.h"
 #include "engine/Types.h"
 
 namespace hl {
@@ -30,6 +31,11 @@ class TutorLine : public Component {
   TutorLine(Board& board, LineRenderer& line, LineRenderer& outline, Node& hand, SpriteRenderer& highLine);
   // The line, the hand and the glow under `parent`.
   static TutorLine& Create(Node& parent, Board& board);
+  // The hand and the glow afresh (from the baked art where there is some).
+  struct Art {
+    SpritePtr hand, glow;
+  };
+  static Art DrawArt();
 
   // path: board positions (x, y); cellsPos: world centre of every cell, [y, x].
   void SetUpPath(const std::vector<GridPos>& path, bool round, const Grid<Vec3>& cellsPos);

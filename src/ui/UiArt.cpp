@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/BakedArt.h"
 #include "engine/Shapes.h"
 
 namespace hl {
@@ -198,31 +199,36 @@ SpritePtr DrawBar() { return Shapes::RoundedBox(UiArt::kBarW, UiArt::kBarH, UiAr
 
 }  // namespace
 
+UiArt UiArt::Draw() {
+  const auto baked = [](const char* key, const std::function<SpritePtr()>& draw) {
+    return BakedArt::Get(std::string("ui/") + key, draw);
+  };
+  UiArt a;
+  a.GoalDot = baked("GoalDot", DrawGoalDot);
+  a.GoalAnchor = baked("GoalAnchor", DrawGoalAnchor);
+  a.GoalWater = baked("GoalWater", DrawGoalWater);
+  a.GoalGlass = baked("GoalGlass", DrawGoalGlass);
+  a.Moves = baked("Moves", DrawMoves);
+  a.Points = baked("Points", DrawPoints);
+  a.Star = baked("Star", DrawStar);
+  a.Check = baked("Check", DrawCheck);
+  a.BoostMix = baked("BoostMix", DrawBoostMix);
+  a.BoostOne = baked("BoostOne", DrawBoostOne);
+  a.BoostColor = baked("BoostColor", DrawBoostColor);
+  a.BoostLine = baked("BoostLine", DrawBoostLine);
+  a.Video = baked("Video", DrawVideo);
+  a.Restart = baked("Restart", DrawRestart);
+  a.Back = baked("Back", [] { return Single("Back", [](Vec2 q) { return Arrow(q, 1); }); });
+  a.Next = baked("Next", [] { return Single("Next", [](Vec2 q) { return Arrow(q, -1); }); });
+  a.Home = baked("Home", DrawHome);
+  a.Skip = baked("Skip", DrawSkip);
+  a.Gear = baked("Gear", DrawGear);
+  a.Bar = baked("Bar", DrawBar);
+  return a;
+}
+
 const UiArt& UiArt::Get() {
-  static const UiArt art = [] {
-    UiArt a;
-    a.GoalDot = DrawGoalDot();
-    a.GoalAnchor = DrawGoalAnchor();
-    a.GoalWater = DrawGoalWater();
-    a.GoalGlass = DrawGoalGlass();
-    a.Moves = DrawMoves();
-    a.Points = DrawPoints();
-    a.Star = DrawStar();
-    a.Check = DrawCheck();
-    a.BoostMix = DrawBoostMix();
-    a.BoostOne = DrawBoostOne();
-    a.BoostColor = DrawBoostColor();
-    a.BoostLine = DrawBoostLine();
-    a.Video = DrawVideo();
-    a.Restart = DrawRestart();
-    a.Back = Single("Back", [](Vec2 q) { return Arrow(q, 1); });
-    a.Next = Single("Next", [](Vec2 q) { return Arrow(q, -1); });
-    a.Home = DrawHome();
-    a.Skip = DrawSkip();
-    a.Gear = DrawGear();
-    a.Bar = DrawBar();
-    return a;
-  }();
+  static const UiArt art = Draw();
   return art;
 }
 

@@ -25,8 +25,10 @@ struct UiArt {
   // Buttons.
   SpritePtr Restart, Back, Home, Skip, Next, Gear;
 
-  // Drawn on first use, then shared.
+  // Made on first use, then shared.
   static const UiArt& Get();
+  // Every icon afresh (from the baked art where there is some).
+  static UiArt Draw();
 };
 
 }  // namespace hl

@@ -194,9 +194,32 @@ TEST_F(AssetRoundTrip, LevelMapAndBlackWhitePictures) {
   AssetIO::WriteBlackWhitePictures(root, pictures);
   auto readPictures = AssetIO::ReadBlackWhitePictures(root);
   ASSERT_EQ(readPictures->BlackWhiteSprites.size(), 2u);
-  EXPECT_EQ(readPictures->BlackWhiteSprites[1]->name, "bw1");
-  EXPECT_EQ(readPictures->BlackWhiteSprites[1]->rect, (Rect{0, 0, 2, 5}));
-  EXPECT_EQ(readPictures->BlackWhiteSprites[0]->texture->GetPixel(3, 2), (Rgba8{90, 90, 90, 255}));
+  // Read from the files only when shown, and let go when no one shows them.
+  const LazySprite& first = readPictures->BlackWhiteSprites[0];
+  EXPECT_FALSE(first.IsLoaded());
+  {
+    const SpritePtr shown = first.Get();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->texture->GetPixel(3, 2), (Rgba8{90, 90, 90, 255}));
+    EXPECT_TRUE(first.IsLoaded());
+    EXPECT_EQ(first.Get(), shown);
+  }
+  EXPECT_FALSE(first.IsLoaded());
+  const SpritePtr second = readPictures->BlackWhiteSprites[1].Get();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->name, "bw1");
+  EXPECT_EQ(second->rect, (Rect{0, 0, 2, 5}));
+}
+
+TEST_F(AssetRoundTrip, BlackWhitePictureFileGoneAfterLoadingShowsNothing) {
+  BlackWhitePictureData pictures;
+  pictures.BlackWhiteSprites = {SolidSprite("bw0", 4, 3, {90, 90, 90, 255})};
+  AssetIO::WriteBlackWhitePictures(root, pictures);
+  auto read = AssetIO::ReadBlackWhitePictures(root);
+  std::filesystem::remove(root / AssetIO::kBlackWhitePicturesId / "0.png");
+  EXPECT_EQ(read->BlackWhiteSprites[0].Get(), nullptr);
+  // Missing before the load: the loader names the file.
+  EXPECT_THROW(AssetIO::ReadBlackWhitePictures(root), AssetError);
 }
 
 TEST_F(AssetRoundTrip, SpriteIsCutToItsRectangle) {

@@ -88,6 +88,28 @@ TEST_F(Screenshots, AShotIsStoredAtHalfSizeWithItsKeysAndCachedWhole) {
   EXPECT_EQ(next->pixelsPerUnit, 100);
 }
 
+// The run keeps its latest shot whole; an earlier one is read back from its
+// file while it is shown, so the cache does not grow with the groups played.
+TEST_F(Screenshots, AnEarlierShotOfTheRunGoesBackToItsFile) {
+  ScreenComponent& screens = ScreenComponent::Create(scene.Root());
+  Mark({240, 760}, {841, 1160});
+  screens.SetScreen("LevelScreen1", *leftBot, *rightTop, 1, true);
+  DrawFrame({200, 120, 40, 255});
+  screens.SetScreen("LevelScreenT2", *leftBot, *rightTop, 2, false);
+  DrawFrame({10, 150, 90, 255});
+  screens.SetScreen("LevelScreen3", *leftBot, *rightTop, 3, true);
+  DrawFrame({90, 90, 200, 255});
+  ScreenBuffer& buffer = screens.GetScreenBuffer();
+  EXPECT_EQ(buffer.GetSprite(3)->texture->Width(), 601) << "the latest, whole";
+  EXPECT_EQ(buffer.GetSprite(2)->texture->Width(), 601) << "a stage's shot is never read back, so it stays";
+  const SpritePtr first = buffer.GetSprite(1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->texture->Width(), 300) << "read back from its file";
+  EXPECT_EQ(first->texture->GetPixel(10, 10), (Rgba8{200, 120, 40, 255}));
+  EXPECT_EQ(buffer.GetSprite(1), first) << "one copy while it is shown";
+  EXPECT_EQ(buffer.GetSpritesDictionary().size(), 2u);
+}
+
 TEST_F(Screenshots, AShotAtTheScreensLeftEdgeIsReadBack) {
   ScreenComponent& screens = ScreenComponent::Create(scene.Root());
   Mark({0, 700}, {500, 1100});

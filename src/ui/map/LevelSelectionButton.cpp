@@ -104,7 +104,7 @@ void LevelSelectionButton::ProvideData(const SelectButtonData& data) {
   const int current = GUIIniter::Flow() ? GUIIniter::Flow()->GetHeadLevelDatas().CurrentHeadLevel : 0;
   // A locked group shows its drawing too, dimmed under the lock: what is coming.
   if (!_screen && data.BlackWhitePictures) {
-    _levelScreen->SetSprite(data.BlackWhitePictures);
+    _levelScreen->SetSprite(data.BlackWhitePictures.Get());
     _levelScreen->GetNode().SetActive(true);
   }
   if (_id > current) CloseLevel();

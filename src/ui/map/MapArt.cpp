@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/BakedArt.h"
 #include "engine/Shapes.h"
 #include "ui/UiStyle.h"
 
@@ -182,20 +183,25 @@ SpritePtr DrawBalloon() {
 
 }  // namespace
 
+MapArt MapArt::Draw() {
+  const auto baked = [](const char* key, const std::function<SpritePtr()>& draw) {
+    return BakedArt::Get(std::string("map/") + key, draw);
+  };
+  MapArt a;
+  a.Pen = baked("Pen", DrawPen);
+  a.LevelDisc = baked("LevelDisc", [] { return DrawDisc(false); });
+  a.LevelDiscDone = baked("LevelDiscDone", [] { return DrawDisc(true); });
+  a.Lock = baked("Lock", DrawLock);
+  a.Flag = baked("Flag", DrawFlag);
+  a.Boat = baked("Boat", DrawBoat);
+  a.Wave = baked("Wave", DrawWave);
+  a.Sun = baked("Sun", DrawSun);
+  a.Balloon = baked("Balloon", DrawBalloon);
+  return a;
+}
+
 const MapArt& MapArt::Get() {
-  static const MapArt art = [] {
-    MapArt a;
-    a.Pen = DrawPen();
-    a.LevelDisc = DrawDisc(false);
-    a.LevelDiscDone = DrawDisc(true);
-    a.Lock = DrawLock();
-    a.Flag = DrawFlag();
-    a.Boat = DrawBoat();
-    a.Wave = DrawWave();
-    a.Sun = DrawSun();
-    a.Balloon = DrawBalloon();
-    return a;
-  }();
+  static const MapArt art = Draw();
   return art;
 }
 

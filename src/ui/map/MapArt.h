@@ -17,7 +17,10 @@ struct MapArt {
   SpritePtr Flag;  // its pole's foot at the bottom middle
   SpritePtr Boat, Wave, Sun, Balloon;
 
+  // Made on first use, then shared.
   static const MapArt& Get();
+  // Every picture afresh (from the baked art where there is some).
+  static MapArt Draw();
 };
 
 }  // namespace hl

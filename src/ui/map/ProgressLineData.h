@@ -3,7 +3,7 @@
 // reference screen's pixels) from the bottom middle of the group's item: a
 // vertical from the bottom up to ShiftVertH + VertH at VertX, then the
 // connector at HorizY over to the next group's vertical, HorizW away.
-#include "engine/Texture.h"
+#include "engine/LazySprite.h"
 
 namespace hl {
 
@@ -13,7 +13,7 @@ struct ProgressLineData {
   float ShiftVertH = 0;
   float HorizY = 0;
   float HorizW = 0;
-  SpritePtr BlackWhiteSprite;
+  LazySprite BlackWhiteSprite;
 };
 
 }  // namespace hl

@@ -4,7 +4,7 @@
 // progress stands.
 #include <vector>
 
-#include "engine/Texture.h"
+#include "engine/LazySprite.h"
 #include "records/HeadLevelNumerationDataP.h"
 #include "records/UIProgressData.h"
 #include "ui/map/ProgressLineData.h"
@@ -23,7 +23,7 @@ struct SelectButtonData {
   ::hl::CellDirect CellDirect = ::hl::CellDirect::Left;
   int ContentShift = 0;
   ::hl::ProgressLineData ProgressLineData;
-  SpritePtr BlackWhitePictures;
+  LazySprite BlackWhitePictures;
   std::vector<int> CountStars;  // per level of the group
   const ::hl::UIProgressData* UIProgressData = nullptr;  // the map's copy
   ::hl::InitOnStart* InitOnStart = nullptr;
