@@ -30,6 +30,11 @@ void Random::SetState(const State& s) {
   if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;  // all zero never leaves zero
 }
 
+void Random::Reset() {
+  seed_ = 0;
+  SetState(kFresh);
+}
+
 uint32_t Random::NextU32() {
   uint32_t result = Rotl(s_[1] * 5, 7) * 9;
   uint32_t t = s_[1] << 9;

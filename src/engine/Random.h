@@ -21,10 +21,13 @@ class Random {
   using State = std::array<uint32_t, 4>;
   static State GetState() { return {s_[0], s_[1], s_[2], s_[3]}; }
   static void SetState(const State& s);
+  // As a fresh process has it.
+  static void Reset();
 
  private:
   static inline uint64_t seed_ = 0;
-  static inline uint32_t s_[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x3C6EF372u};
+  static constexpr State kFresh = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x3C6EF372u};
+  static inline uint32_t s_[4] = {kFresh[0], kFresh[1], kFresh[2], kFresh[3]};
 };
 
 }  // namespace hl

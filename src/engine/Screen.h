@@ -20,9 +20,11 @@ class Screen {
     hasSafeArea_ = false;
   }
   static void SetSafeArea(Rect area) { safeArea_ = area; hasSafeArea_ = true; }
+  static void Reset() { SetSize(kDefaultWidth, kDefaultHeight); }
 
  private:
-  static inline int width_ = 1080, height_ = 1920;
+  static constexpr int kDefaultWidth = 1080, kDefaultHeight = 1920;
+  static inline int width_ = kDefaultWidth, height_ = kDefaultHeight;
   static inline Rect safeArea_;
   static inline bool hasSafeArea_ = false;
 };

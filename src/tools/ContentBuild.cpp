@@ -286,7 +286,8 @@ std::vector<GridPos> ParsePlaces(const Field& list, int width, int height) {
 }
 
 //   "water": [[x, y], ...]: where water lies at the start, with a colour of
-//   "kind": "water". Its goal is to flood every place that is not a block:
+//   "kind": "water". Its goal is to flood every place a dot can ever leave
+//   (no wall, border block, empty place or hole), as the board counts it:
 //   each place flooded sends one drop into the water part.
 std::optional<WaterBoardData> ParseWater(const Field& level, const BoardMap& map, int width, int height, int entry,
                                          const Field& colors, std::vector<ColorModel>& entries) {
@@ -296,12 +297,17 @@ std::optional<WaterBoardData> ParseWater(const Field& level, const BoardMap& map
   }
   if (entry < 0) level["water"].Fail("given with a colour of \"kind\": \"water\" that its drops paint");
   WaterBoardData water{ParsePlaces(level["water"], width, height)};
+  const auto floods = [&](int x, int y) {
+    const int code = map.GetCode(x, y);
+    return code != CellCode::Block && code != CellCode::BorderBlock && code != CellCode::Empty && code != CellCode::Hole;
+  };
   int open = 0;
   for (int x = 0; x < width; ++x)
-    for (int y = 0; y < height; ++y) open += map.GetCode(x, y) != CellCode::Block;
+    for (int y = 0; y < height; ++y) open += floods(x, y);
   for (size_t i = 0; i < water.WaterPositionInBoard.size(); ++i) {
     const GridPos p = water.WaterPositionInBoard[i];
-    if (map.GetCode(p.x, p.y) == CellCode::Block) level["water"].At(i).Fail("a place that is not a block");
+    if (!floods(p.x, p.y))
+      level["water"].At(i).Fail("a place a dot can leave, not a block, border block, empty place or hole");
   }
   if (open == int(water.WaterPositionInBoard.size())) level["water"].Fail("leaving some place for the water to flood");
   // The picture counts the start water as delivered already.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AppTest : public ::testing::Test {
+class AppTest : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /

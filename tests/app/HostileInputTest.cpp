@@ -4,6 +4,8 @@
 // must end, say why, and keep the player's progress.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Hostile : public ::testing::Test {
+class Hostile : public hl::test::EngineTest {
  protected:
   std::string P(const std::string& name) const { return (tmp / name).string(); }
   // The game in its own process, ended by force after a bound no sane run

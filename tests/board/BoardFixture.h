@@ -8,6 +8,8 @@
 // the left, above and the right, 'x' border block, 'w' plain white dot.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,14 +83,11 @@ inline LevelDataPPtr LevelFromText(const std::vector<std::string>& rows) {
   return level;
 }
 
-class BoardFixture : public ::testing::Test {
+class BoardFixture : public hl::test::EngineTest {
  protected:
   static constexpr float kDt = 1.0f / 60;
 
   void SetUp() override {
-    Time::Reset();
-    Input::Reset();
-    Screen::SetSize(1080, 1920);
     Node& cam = scene.Root().CreateChild("Camera");
     cam.SetLocalPosition({0, 0, -10});
     camera = &cam.AddComponent<Camera>();

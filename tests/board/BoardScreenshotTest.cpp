@@ -4,6 +4,8 @@
 // and the glow of the dots the loop would take.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +28,7 @@ namespace {
 constexpr int kW = 4, kH = 4;
 Vec2 CellPx(float x, float y) { return SmallBoardCellPx(kW, kH, x, y); }
 
-class BoardScreenshot : public ::testing::Test {
+class BoardScreenshot : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("hl_board_" + std::to_string(getpid()) + "_" +

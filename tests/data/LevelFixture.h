@@ -2,6 +2,8 @@
 // Tiny levels and groups for the data tests, and a temporary assets folder.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,7 +64,7 @@ inline HeadLevelDataP Group(int id, std::vector<LevelDataPPtr> levels) {
   return HeadLevelDataP(id, std::move(levels), SolidSprite("Linear", 5, 4, {0, 0, 0, 255}));
 }
 
-class TempAssets : public ::testing::Test {
+class TempAssets : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <algorithm>
 
 #include "engine/Random.h"
@@ -105,7 +107,7 @@ TEST(LevelData, CopyIsDeep) {
   EXPECT_EQ(copy.GetPicture()->texture->GetPixel(2, 1), (Rgba8{0, 0, 255, 128}));
 }
 
-class PictureComponentTest : public ::testing::Test {
+class PictureComponentTest : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     LevelData data(5, {GroupOf(kRed, {{0, 0}, {1, 0}, {2, 0}}), GroupOf(kBlue, {{0, 1}, {1, 1}})});

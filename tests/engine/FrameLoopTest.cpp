@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <SDL.h>
 
 #include "engine/Backend.h"
@@ -22,13 +24,9 @@ struct Probe : Component {
   void Update() override { log->push_back(Input::GetPointerDown() ? "update+down" : "update"); }
 };
 
-class FrameLoopTest : public ::testing::Test {
+class FrameLoopTest : public hl::test::EngineTest {
  protected:
   void SetUp() override {
-    Time::Reset();
-    Input::Reset();
-    Engine::Reset();
-    ScreenCapture::Reset();
     std::string error;
     backend_ = Backend::Create({.headless = true, .width = 90, .height = 160}, error);
     ASSERT_TRUE(backend_) << error;

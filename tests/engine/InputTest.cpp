@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -207,7 +209,7 @@ TEST(Backend, LetterboxIsTheLargestCentredPortrait) {
 }
 
 // A real window on SDL's display-less video driver, fed synthetic OS events.
-class WindowInput : public ::testing::Test {
+class WindowInput : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

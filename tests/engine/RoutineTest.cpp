@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,7 +27,7 @@ struct Guard {
   ~Guard() { ++*destroyed; }
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public hl::test::EngineTest {
  protected:
   void SetUp() override { Time::Reset(); }
 

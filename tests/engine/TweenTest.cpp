@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,12 +17,9 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public hl::test::EngineTest {
  protected:
-  void SetUp() override {
-    Time::Reset();
-    Random::Seed(7);
-  }
+  void SetUp() override { Random::Seed(7); }
   void TearDown() override { Tweens::KillAll(); }
 
   // One frame of the loop: frames are numbered from 1.

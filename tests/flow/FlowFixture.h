@@ -4,6 +4,8 @@
 // run and starts the next one on the same files.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,7 +50,7 @@ struct Step {
   bool tutorial = false;
 };
 
-class FlowTest : public ::testing::Test {
+class FlowTest : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -107,10 +109,7 @@ class FlowTest : public ::testing::Test {
   }
 
   void Launch() {
-    Time::Reset();
-    Input::Reset();
-    Engine::Reset();
-    Screen::SetSize(1080, 1920);
+    ResetEngineState();  // a new process
     log_.clear();
     scene_ = std::make_unique<Scene>();
     flow_ = &GameScene::Build(scene_->Root(), dir_ / "assets", true);

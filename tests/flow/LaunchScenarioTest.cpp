@@ -4,6 +4,8 @@
 // opens again where it stood and plays on exactly as if never closed.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class LaunchScenario : public ::testing::Test {
+class LaunchScenario : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /

@@ -2,6 +2,8 @@
 // DESTDIR, started from elsewhere, checked by the desktop's own validators,
 // and removed again.
 #include <gtest/gtest.h>
+
+#include "../EngineTest.h"
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
@@ -17,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Install : public ::testing::Test {
+class Install : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(Run("DESTDIR='" + stage.string() + "' cmake --install '" HUELOOP_BUILD_DIR "' --prefix /usr"), 0) << out_;

@@ -2,6 +2,8 @@
 // it must read every file we write, and we must read every file it writes.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -74,7 +76,7 @@ const std::vector<std::pair<std::string, Loader>> kFiles = {
     {"FLD.dat", &LoadAndShow<FinishLevelData>},         {"LEVELSAVE.dat", &LoadAndShow<LevelSave>},
 };
 
-class MonoInterop : public testing::Test {
+class MonoInterop : public hl::test::EngineTest {
  protected:
   static void SetUpTestSuite() {
     if (!OnPath("mcs") || !OnPath("mono")) return;

@@ -5,6 +5,8 @@
 // progress before it launches the game.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,7 +61,7 @@ inline LevelNumsData Row(std::vector<int> levelNums, CellDirect direct, int cont
   return d;
 }
 
-class MapTest : public ::testing::Test {
+class MapTest : public hl::test::EngineTest {
  protected:
   static constexpr float kStep = 1.0f / 60;
 
@@ -127,10 +129,7 @@ class MapTest : public ::testing::Test {
   // looks; notch: screen pixels a notch covers at the top (a home bar takes
   // half as much at the bottom).
   void Launch(Vec2 size = {540, 960}, float notch = 0) {
-    Time::Reset();
-    Input::Reset();
-    Engine::Reset();
-    ScreenCapture::Reset();
+    ResetEngineState();  // a new process
     scene_.reset();
     loop_.reset();
     BackendSettings settings;

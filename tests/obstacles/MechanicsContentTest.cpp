@@ -144,6 +144,29 @@ TEST_F(MechanicsContent, EachMechanicDoesItsThingThroughThePointer) {
   EXPECT_EQ(StatusAt(4, 3), CellStatus::Block);
 }
 
+// The boat's part filled by water from the top-left corner instead of anchors.
+std::string WaterHarbour(const std::string& start) {
+  return Replace(Replace(Replace(kHarbourGroup, R"({"key": "K", "part": "boat", "count": 1, "anchor": true})",
+                                 R"({"kind": "water", "part": "boat"})"),
+                         R"("blockColor")", R"("water": [)" + start + R"(], "blockColor")"),
+                 "K  [v", "R  [v");
+}
+
+TEST_F(MechanicsContent, WaterGoalCountsThePlacesADotCanLeave) {
+  WriteHarbour(dir_ / "content", WaterHarbour("[0, 4]"));
+  ContentBuild::Build(dir_ / "content", dir_ / "out");
+  const LevelDataPPtr level = AssetIO::ReadHeadLevelData(dir_ / "out", "LevelDataL0")->GetLevelDataPs()[0];
+  const ColorModel& water = level->GetColorModel()[4];
+  ASSERT_TRUE(water.IsWater);
+  // 30 places less the wall, the border block, the empty place and the hole;
+  // the start water is delivered already and paints nothing.
+  EXPECT_EQ(water.ColorCount, 26);
+  EXPECT_EQ(int(water.Positions.size()), 25);
+  board->Initialization(nullptr, level);
+  Settle();
+  EXPECT_EQ(Water().GetRequareWater(), water.ColorCount) << "the picture waits for as many drops as the board sends";
+}
+
 TEST_F(MechanicsContent, MistakesNameTheLevelAndField) {
   struct Case {
     const char* what;
@@ -171,6 +194,8 @@ TEST_F(MechanicsContent, MistakesNameTheLevelAndField) {
                        R"({"kind": "water", "part": "boat", "anchor": true})"),
                R"("blockColor")", R"("water": [[0, 4]], "blockColor")"),
        "levels[0].colors[4].anchor"},
+      {"start water in a hole", WaterHarbour("[3, 0]"), "levels[0].water[0]"},
+      {"start water on a border block", WaterHarbour("[0, 4], [5, 3]"), "levels[0].water[1]"},
       {"an anchor flag that is no flag", Replace(kHarbourGroup, R"("anchor": true)", R"("anchor": "yes")"),
        "levels[0].colors[4].anchor"},
       {"a sign the legend does not know", Replace(kHarbourGroup, "[v", "[x"), "levels[0].board[3]"},

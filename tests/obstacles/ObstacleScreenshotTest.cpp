@@ -3,6 +3,8 @@
 // are checked where a player would look.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +28,7 @@ Vec2 PlacePx(float x, float y) { return SmallBoardCellPx(4, 4, x, y); }
 const Color kWaterColor{0.29f, 0.64f, 0.87f, 1}, kGlassColor{0.55f, 0.8f, 0.95f, 1};
 const Color kBackground{250 / 255.0f, 246 / 255.0f, 238 / 255.0f, 1};
 
-class ObstacleScreenshot : public ::testing::Test {
+class ObstacleScreenshot : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("hl_obstacles_shot_" + std::to_string(getpid()) + "_" +

@@ -4,6 +4,8 @@
 // the views are recorders the tests read.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,16 +124,12 @@ struct RecordingViews : PictureViews {
   }
 };
 
-class PaintFixture : public ::testing::Test {
+class PaintFixture : public hl::test::EngineTest {
  protected:
   static constexpr float kDt = 1.0f / 60;
 
   void SetUp() override {
-    Time::Reset();
-    Input::Reset();
-    Tweens::KillAll(false);
     Random::Seed(kSeed);
-    Screen::SetSize(1080, 1920);
     Node& cam = scene.Root().CreateChild("Camera");
     cam.SetLocalPosition({0, 0, -10});
     cam.AddComponent<Camera>().SetOrthographicSize(9.6f);

@@ -3,6 +3,8 @@
 // it is done. The shots are kept in $HUELOOP_KEEP_SHOTS when it names a folder.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -31,13 +33,9 @@ struct HoldingFlow : RecordingFlow {
   void EndLevelPointCalculating(int, std::function<void()> done) override { endLevel = std::move(done); }
 };
 
-class PictureScenario : public ::testing::Test {
+class PictureScenario : public hl::test::EngineTest {
  protected:
   void SetUp() override {
-    Time::Reset();
-    Input::Reset();
-    ScreenCapture::Reset();
-    Tweens::KillAll(false);
     Random::Seed(7);
     Store::SetAppRoot(data.Path());
     std::string error;
@@ -61,10 +59,7 @@ class PictureScenario : public ::testing::Test {
     paint->SetFlow(&flow);
     ScreenComponent::Create(scene.Root());
   }
-  void TearDown() override {
-    ScreenCapture::Reset();
-    Tweens::KillAll(false);
-  }
+  void TearDown() override { ResetEngineState(); }  // while the scene still stands
 
   void Step() { loop->Step(1.0f / 60); }
 

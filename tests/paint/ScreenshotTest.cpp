@@ -1,6 +1,8 @@
 // Level screenshots: what a shot stores, and what the next start finds.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include "engine/Camera.h"
 #include "engine/Png.h"
 #include "engine/Prefs.h"
@@ -19,12 +21,9 @@ using namespace hl::test;
 
 namespace {
 
-class Screenshots : public ::testing::Test {
+class Screenshots : public hl::test::EngineTest {
  protected:
   void SetUp() override {
-    Time::Reset();
-    ScreenCapture::Reset();
-    Screen::SetSize(1080, 1920);
     Store::SetAppRoot(folder.Path());
     Node& cam = scene.Root().CreateChild("Camera");
     cam.SetLocalPosition({0, 0, -10});
@@ -32,7 +31,7 @@ class Screenshots : public ::testing::Test {
     leftBot = &scene.Root().CreateChild("LeftBot");
     rightTop = &scene.Root().CreateChild("RightTop");
   }
-  void TearDown() override { ScreenCapture::Reset(); }
+  void TearDown() override { ResetEngineState(); }  // while the scene still stands
 
   // Markers at screen pixels (origin bottom-left), a little inside each pixel.
   void Mark(Vec2 lb, Vec2 rt) {

@@ -6,6 +6,8 @@
 // kept in $HUELOOP_KEEP_SHOTS when it names a folder.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -48,14 +50,9 @@ constexpr uint64_t kSeed = 2024;
 constexpr int kLevel = 1;  // the first level without a tutorial, which could not be lost
 constexpr float kStep = 1.0f / 60;
 
-class ScriptedGame : public ::testing::Test {
+class ScriptedGame : public hl::test::EngineTest {
  protected:
   void SetUp() override {
-    Time::Reset();
-    Input::Reset();
-    Engine::Reset();
-    ScreenCapture::Reset();
-    Tweens::KillAll();
     Store::SetAppRoot(data / "data");
     // The order the game starts in, so a script of this run plays the same game.
     entry = &GameScene::Build(scene.Root(), HUELOOP_ASSETS_DIR, false);
@@ -73,10 +70,7 @@ class ScriptedGame : public ::testing::Test {
       return true;
     });
   }
-  void TearDown() override {
-    ScreenCapture::Reset();
-    Tweens::KillAll(false);
-  }
+  void TearDown() override { ResetEngineState(); }  // while the scene still stands
 
   std::filesystem::path Keep(const std::string& name) const {
     const char* keep = std::getenv("HUELOOP_KEEP_SHOTS");

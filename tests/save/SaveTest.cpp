@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include "board/BoostsData.h"
 #include "engine/Log.h"
 #include "flow/SaveComponent.h"
@@ -17,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SaveTest : public testing::Test {
+class SaveTest : public hl::test::EngineTest {
  protected:
   void SetUp() override { Store::SetAppRoot(dir_.Path()); }
   void TearDown() override { Store::SetAppRoot({}); }

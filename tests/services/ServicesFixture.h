@@ -1,6 +1,8 @@
 #pragma once
 // Each test gets its own data folder and a clock at zero.
 #include <gtest/gtest.h>
+
+#include "../EngineTest.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -14,18 +16,16 @@
 
 namespace hl::test {
 
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "hueloop-services-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     Store::SetAppRoot(folder_);
-    Time::Reset();
   }
   void TearDown() override {
     Store::SetAppRoot({});
-    Time::Reset();
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }

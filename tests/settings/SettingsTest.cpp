@@ -3,6 +3,8 @@
 // starts the game afresh with the choices kept.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <sys/wait.h>
 
 #include <map>
@@ -67,7 +69,7 @@ Places Layout(const std::filesystem::path& scratch) {
   return p;
 }
 
-class Settings : public ::testing::Test {
+class Settings : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     places = Layout(dir / "layout");

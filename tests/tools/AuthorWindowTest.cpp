@@ -2,6 +2,8 @@
 // an author runs them, on the tiny group (a back and a ball over it).
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -17,7 +19,7 @@ using namespace hl::test;
 
 namespace {
 
-class AuthorVerbs : public ::testing::Test {
+class AuthorVerbs : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     WriteTinyContent(tmp.path / "content");

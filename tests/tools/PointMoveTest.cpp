@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include "engine/OutlinePolygon.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -12,7 +14,7 @@ namespace {
 
 constexpr float kDt = 0.125f;  // four frames a leg, exactly
 
-class PointMoveTest : public ::testing::Test {
+class PointMoveTest : public hl::test::EngineTest {
  protected:
   void SetUp() override {
     Time::Reset();

@@ -4,6 +4,8 @@
 // them. What the level screen shows is read from the game's `hud` line.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -39,16 +41,11 @@
 
 namespace hl::test {
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public hl::test::EngineTest {
  protected:
   static constexpr float kStep = 1.0f / 60;
 
   void SetUp() override {
-    Time::Reset();
-    Input::Reset();
-    Engine::Reset();
-    ScreenCapture::Reset();
-    Tweens::KillAll();
     Store::SetAppRoot(data / "data");
     entry = &GameScene::Build(scene.Root(), Assets(), false);
     entry->Start();
@@ -67,11 +64,7 @@ class GameFixture : public ::testing::Test {
   // The content played: the starter content unless a test brings its own.
   virtual std::filesystem::path Assets() { return HUELOOP_ASSETS_DIR; }
 
-  void TearDown() override {
-    ScreenCapture::Reset();
-    Tweens::KillAll(false);
-    Input::Reset();
-  }
+  void TearDown() override { ResetEngineState(); }  // while the scene still stands
 
   // Level `level` (counted from 0) as a tester's jump, its goal introduction
   // tapped away, until the board is the player's.

@@ -3,6 +3,8 @@
 // fixed step; taps are pointer events at a button's place on the screen.
 #include <gtest/gtest.h>
 
+#include "../EngineTest.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -43,18 +45,12 @@ namespace hl::test {
 inline constexpr float kStep = 1.0f / 60;
 
 // The frame loop of a headless game at a phone size, fed taps at screen points.
-class HeadlessGame : public ::testing::Test {
+class HeadlessGame : public hl::test::EngineTest {
  protected:
-  void TearDown() override {
-    Tweens::KillAll(false);
-    Input::Reset();
-  }
+  void TearDown() override { ResetEngineState(); }  // while the scene still stands
 
   void StartLoop(int width, int height) {
-    Time::Reset();
-    Input::Reset();
-    ScreenCapture::Reset();
-    Tweens::KillAll(false);
+    ResetEngineState();  // a new process
     std::string error;
     backend = Backend::Create({.headless = true, .width = width, .height = height}, error);
     ASSERT_TRUE(backend) << error;
