@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell n=$$(nproc); echo $$(( n < 4 ? n : 4 )))
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: play test build configure bench clean install uninstall deb
+.PHONY: play test build configure bench clean install uninstall deb web serve test-web
 
 configure:
 	@scripts/deps.sh $(DEPS)
@@ -33,8 +33,21 @@ deb: build
 	@cd $(BUILD) && cpack -G DEB >/dev/null && ls hueloop_*.deb
 	@lintian --tag-display-limit 0 $(BUILD)/hueloop_*.deb && echo "lintian: clean"
 
+# The game for the browser, in build-web/ (web/build.sh); the desktop build
+# makes its content.
+WEB ?= build-web
+web: build
+	@scripts/deps.sh web
+	@web/build.sh $(BUILD) $(WEB)
+
+serve: web
+	@node web/serve.mjs $(WEB)/site $(or $(PORT),8080)
+
+test-web: web
+	@web/test.sh $(BUILD) $(WEB)
+
 bench: build
 	@$(BUILD)/hueloop_bench $(ARGS)
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(WEB)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/deps.sh [play|test|deb]   (test and deb add what only they need)
+# Usage: scripts/deps.sh [play|test|deb|web]   (the others add what only they need)
 set -euo pipefail
 want=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
       librsvg2-dev libcairo2-dev nlohmann-json3-dev libcli11-dev fonts-comfortaa
@@ -14,6 +14,13 @@ if [ "${1:-play}" = test ]; then
 fi
 if [ "${1:-play}" = deb ]; then
   want+=(dpkg-dev file lintian)
+fi
+if [ "${1:-play}" = web ]; then
+  # emscripten (its optimiser needs acorn), dpkg-source to unpack the
+  # libraries' Debian sources, Chromium for the page's tests; npm where node
+  # came without it.
+  want+=(emscripten node-acorn dpkg-dev xz-utils chromium)
+  command -v npm >/dev/null || want+=(npm)
 fi
 missing=()
 for p in "${want[@]}"; do

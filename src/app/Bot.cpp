@@ -139,12 +139,22 @@ bool Bot::Act() {
   return true;
 }
 
+std::optional<Vec2> Bot::IntroductionTap() {
+  const GUIIniter* gui = GUIIniter::Instance;
+  if (!gui || !gui->GetTaskView().IsOpen() || !gui->GetTaskView().IsPermitToContinue()) return std::nullopt;
+  return TapPoint(gui->GetTaskView().GetContinueButton());
+}
+
 bool Bot::TryView() {
   const GUIIniter& gui = *GUIIniter::Instance;
   if (Time::UnscaledTimeSinceStart() - viewSince_ < kViewPause) return false;
   const ui::Button* button = nullptr;
   if (gui.GetTaskView().IsOpen()) {
-    if (gui.GetTaskView().IsPermitToContinue()) button = &gui.GetTaskView().GetContinueButton();
+    if (const std::optional<Vec2> at = IntroductionTap()) {
+      Tap(*at);
+      return true;
+    }
+    return false;
   } else if (view_ == "win") {
     button = &gui.GetWinView().GetCompleteButton();
   } else if (view_ == "lose") {
@@ -181,11 +191,10 @@ bool Bot::TryLesson() {
   return true;
 }
 
-bool Bot::TryBoard() {
-  if (view_ != "level") return false;
+std::optional<BotMove> Bot::NextMove() {
+  if (!GameEntryPoint::Instance) return std::nullopt;
   const Board& board = GameEntryPoint::Instance->GetBoard();
-  const Camera* camera = Camera::Main();
-  if (!camera || !board.GetLevelDataP() || !Playable(board)) return false;
+  if (!Camera::Main() || !board.GetLevelDataP() || !Playable(board)) return std::nullopt;
   BotMove move;
   // A tutorial step takes only the chain it shows.
   if (const auto& asked = board.GetBoardUnionComponent().GetCurrentUnionPath()) {
@@ -193,7 +202,17 @@ bool Bot::TryBoard() {
   } else if (const std::optional<BotBoard> seen = ReadBoard()) {
     move = BotMoves::Best(*seen);
   }
-  if (move.path.empty()) return false;
+  if (move.path.empty()) return std::nullopt;
+  return move;
+}
+
+bool Bot::TryBoard() {
+  if (view_ != "level") return false;
+  const std::optional<BotMove> next = NextMove();
+  if (!next) return false;
+  const BotMove& move = *next;
+  const Board& board = GameEntryPoint::Instance->GetBoard();
+  const Camera* camera = Camera::Main();
   if (++chainsInLevel_ > kMaxChainsPerLevel) {
     Stop("the level did not end after " + std::to_string(kMaxChainsPerLevel) + " chains");
     return false;

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/BotMoves.h"
 #include "engine/Input.h"
 
 namespace hl {
 
 class BotReport;
-struct BotBoard;
 
 class Bot {
  public:
@@ -39,6 +39,12 @@ class Bot {
   static constexpr int kMaxChainsPerLevel = 200;
   // Game seconds with nothing to do before the bot calls the run stuck.
   static constexpr double kMaxIdleSeconds = 120;
+
+  // The chain the bot would draw on the board now (a lesson's own, else the
+  // best); none while the board takes no chain.
+  static std::optional<BotMove> NextMove();
+  // Where to tap the level's goal introduction away, once it lets the player on.
+  static std::optional<Vec2> IntroductionTap();
 
  private:
   bool Act();

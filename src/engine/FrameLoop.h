@@ -48,6 +48,8 @@ class FrameLoop {
   using InputSource = std::function<bool(std::vector<InputEvent>& out)>;
   void AddInputSource(InputSource source) { sources_.push_back(std::move(source)); }
   void SetDrawHook(DrawHook hook) { draw_ = std::move(hook); }
+  // Draw every frame also headless, as a window does (Run sets it from its settings).
+  void SetDrawAlways(bool draw) { drawAlways_ = draw; }
   // Gets every frame's step and input event.
   void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
 

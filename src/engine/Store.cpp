@@ -50,12 +50,14 @@ void Persist(const fs::path& folder) {
 }
 
 // New files get the mode any program's would (0666 less the umask): built
-// assets must load for every user of the machine.
+// assets must load for every user of the machine. The game itself always
+// reads and writes them back, whatever the mask (a browser's file system
+// starts with one that leaves nothing).
 mode_t FileMode() {
   static const mode_t mode = [] {
     const mode_t mask = ::umask(022);
     ::umask(mask);
-    return mode_t(0666 & ~mask);
+    return mode_t((0666 & ~mask) | S_IRUSR | S_IWUSR);
   }();
   return mode;
 }

@@ -355,6 +355,7 @@ void GameEntryPoint::WinGame() {
   GUIIniter::Instance->GetWinView().SetPictureFinished(lastStep);
   GUIIniter::Instance->OpenWinView();
   _board.GetBoardInputSystem().ActiveGameInputSystem(false);
+  PrefetchPlayGroup();  // the next picture, while the win view shows
 }
 
 void GameEntryPoint::SaveGameProgress() { SaveProgress(GUIIniter::Instance->GetWinView().GetStarsCount()); }
@@ -470,8 +471,17 @@ void GameEntryPoint::RewriteUIUpdateData() {
 
 // --- The screens ---
 
+// The group the player plays next, read while a screen shows, so that the
+// tap that starts it finds its images ready.
+void GameEntryPoint::PrefetchPlayGroup() {
+  if (!Loader::Instance || IsContentFinished()) return;
+  Loader::Instance->GetAssetService().Prefetch<HeadLevelDataP>(std::string(kGroupAssetId) +
+                                                               std::to_string(_headLevelDatas.CurrentHeadLevel));
+}
+
 void GameEntryPoint::WireButtons() {
   GUIIniter& gui = *GUIIniter::Instance;
+  if (BaseView* gallery = gui.GetGalleryView()) gallery->OnViewOpen.Add([this] { PrefetchPlayGroup(); });
   gui.GetLevelView().OnRestartClick = [this] { Restart(); };
   gui.GetWinView().OnRestartClick = [this] { Restart(); };
   gui.GetWinView().OnHomeClick = [this] { Home(); };

@@ -149,6 +149,7 @@ class GameEntryPoint : public Component {
 
   // The restart and back buttons call the flow.
   void WireButtons();
+  void PrefetchPlayGroup();
   // The goal introduction: task view, its goals, and the level screen's HUD.
   void OpenGoals(const LevelDataP& level);
   // Seam of the picture: ten more moves on the move counter.

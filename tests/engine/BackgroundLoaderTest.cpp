@@ -12,30 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "Latch.h"
 #include "engine/BackgroundLoader.h"
 
 namespace hl {
 namespace {
 
-// A flag to wait for; opening it twice is harmless (a forked copy runs a
-// job that opens one again).
-class Latch {
- public:
-  void Open() {
-    std::lock_guard guard(lock_);
-    open_ = true;
-    changed_.notify_all();
-  }
-  void Wait() {
-    std::unique_lock guard(lock_);
-    changed_.wait(guard, [this] { return open_; });
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable changed_;
-  bool open_ = false;
-};
+using test::Latch;
 
 // A job that holds the worker until the test opens the gate.
 struct Gate {

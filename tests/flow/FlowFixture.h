@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -108,11 +109,13 @@ class FlowTest : public hl::test::EngineTest {
     return Save<HeadLevelDatas>::LoadGame(HeadLevelDatas{}, GameEntryPoint::HEADLEVELDATA);
   }
 
-  void Launch() {
+  // beforeStart runs on the built scene before the game starts.
+  void Launch(const std::function<void()>& beforeStart = {}) {
     ResetEngineState();  // a new process
     log_.clear();
     scene_ = std::make_unique<Scene>();
     flow_ = &GameScene::Build(scene_->Root(), dir_ / "assets", true);
+    if (beforeStart) beforeStart();
     flow_->Start();
     Settle();
   }

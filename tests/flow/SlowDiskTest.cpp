@@ -2,36 +2,20 @@
 // keeps drawing its loading view and starts the level once the worker has the
 // group; a headless run waits for it at the frame after the tap, the frame a
 // fast disk starts it on, so a replay plays the same on any machine.
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <typeindex>
 
 #include "FlowFixture.h"
+#include "Latch.h"
 #include "flow/Loader.h"
 #include "records/AssetIO.h"
 #include "ui/GalleryView.h"
 
 namespace hl::test {
 namespace {
-
-class Latch {
- public:
-  void Open() {
-    std::lock_guard guard(lock_);
-    open_ = true;
-    changed_.notify_all();
-  }
-  void Wait() {
-    std::unique_lock guard(lock_);
-    changed_.wait(guard, [this] { return open_; });
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable changed_;
-  bool open_ = false;
-};
 
 class SlowDiskTest : public FlowTest {
  protected:
@@ -83,10 +67,12 @@ class SlowDiskTest : public FlowTest {
 };
 
 TEST_F(SlowDiskTest, AWindowShowsTheLoadingViewWhileTheDiskIsSlow) {
-  Launch();
+  Launch([this] {
+    Service().SetWaitForReads(false);  // as a window does
+    SlowDisk();
+  });
   ASSERT_EQ(View(), "gallery");
-  Service().SetWaitForReads(false);  // as a window does
-  SlowDisk();
+  // The gallery started reading the group the play button plays; it is still at it.
   TapPlay();
   reading_.Wait();  // the worker is in the read, and stays there
   const uint64_t tap = Time::FrameCount();
@@ -112,8 +98,8 @@ TEST_F(SlowDiskTest, AHeadlessRunStartsOnTheSameFrameWhateverTheDisk) {
   const uint64_t fast = TapPlayAndCountFrames(false);
   ASSERT_GT(fast, 0u);
 
-  Relaunch();
-  SlowDisk();
+  scene_.reset();
+  Launch([this] { SlowDisk(); });
   std::thread disk([this] {
     reading_.Wait();
     disk_.Open();  // while the frame waits for the worker, or a little before
@@ -123,11 +109,30 @@ TEST_F(SlowDiskTest, AHeadlessRunStartsOnTheSameFrameWhateverTheDisk) {
   EXPECT_EQ(slow, fast);
 }
 
+TEST_F(SlowDiskTest, TheGroupReadWhileTheGalleryShowsStartsAtTheTap) {
+  std::atomic<int> reads = 0;
+  Launch([this, &reads] {
+    Service().SetWaitForReads(false);
+    const std::filesystem::path assets = dir_ / "assets";
+    Service().SetReader([assets, &reads](std::type_index, const std::string& id) -> std::shared_ptr<const void> {
+      ++reads;
+      return AssetIO::ReadHeadLevelData(assets, id);
+    });
+  });
+  ASSERT_EQ(View(), "gallery");
+  ASSERT_NE(Service().GetWorker().Wait<void>(AssetService::WorkerKey(typeid(HeadLevelDataP), "LevelDataL1")), nullptr);
+  TapPlay();
+  Frame();
+  EXPECT_EQ(Playing(), 2);
+  EXPECT_EQ(reads, 1);
+}
+
 TEST_F(SlowDiskTest, AFailedReadOnTheWorkerGoesBackToTheGallery) {
-  Launch();
-  Service().SetWaitForReads(false);
-  Service().SetReader([](std::type_index, const std::string& id) -> std::shared_ptr<const void> {
-    throw AssetError(id + "/group.json: cannot read");
+  Launch([this] {
+    Service().SetWaitForReads(false);
+    Service().SetReader([](std::type_index, const std::string& id) -> std::shared_ptr<const void> {
+      throw AssetError(id + "/group.json: cannot read");
+    });
   });
   TapPlay();
   EXPECT_THROW(Service().GetWorker().Wait<void>(AssetService::WorkerKey(typeid(HeadLevelDataP), "LevelDataL1")), AssetError);

@@ -9,8 +9,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include "app/Bot.h"
 #include "board/Board.h"
-#include "board/BoardUnionComponent.h"
 #include "engine/Camera.h"
 #include "flow/GameEntryPoint.h"
 
@@ -53,18 +53,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* hueloop_state() {
   return state.c_str();
 }
 
-// The places of the chain a lesson asks for, as "x,y" view pixels (y up)
-// apart by blanks, while the board takes it; else empty.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* hueloop_lesson_chain() {
+// What a player would do now, as "x,y" view pixels (y up) apart by blanks:
+// one place to tap the goal introduction away, or the chain to draw (the
+// lesson's, else the bot's best); empty while the game takes neither.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* hueloop_next_chain() {
   static std::string chain;
   chain.clear();
-  const hl::Camera* camera = hl::Camera::Main();
-  if (!page || !camera || !hl::GameEntryPoint::Instance) return "";
+  if (!page) return "";
+  if (const std::optional<hl::Vec2> tap = hl::Bot::IntroductionTap()) {
+    chain = std::to_string(int(tap->x)) + ',' + std::to_string(int(tap->y));
+    return chain.c_str();
+  }
+  const std::optional<hl::BotMove> move = hl::Bot::NextMove();
+  if (!move) return "";
   const hl::Board& board = hl::GameEntryPoint::Instance->GetBoard();
-  const auto& asked = board.GetBoardUnionComponent().GetCurrentUnionPath();
-  if (!asked || board.GameState != hl::Board::GameStates::Gameplay) return "";
-  for (const hl::GridPos& p : *asked) {
-    const hl::Vec3 at = camera->WorldToScreenPoint(board.GetCellsPositonsMap()(p.y, p.x));
+  for (const hl::GridPos& p : move->path) {
+    const hl::Vec3 at = hl::Camera::Main()->WorldToScreenPoint(board.GetCellsPositonsMap()(p.y, p.x));
     chain += (chain.empty() ? "" : " ") + std::to_string(int(at.x)) + ',' + std::to_string(int(at.y));
   }
   return chain.c_str();
