@@ -12,6 +12,7 @@
 #include "engine/Store.h"
 #include "engine/ui/Text.h"
 #include "flow/GameEntryPoint.h"
+#include "records/AssetIO.h"
 #include "board/BoostBase.h"
 #include "board/BoostFactory.h"
 #include "tutorial/TutorLine.h"
@@ -299,6 +300,31 @@ TEST_F(FirstLevelTutorial, EachMechanicIsShownByAStageBeforeItsFirstLevel) {
     EXPECT_FALSE(level->GetTutorial());
     EXPECT_TRUE(c.has(*level)) << "the level it leads into has it too";
   }
+}
+
+// The first picture that shows its own colours as it is painted opens with
+// a stage that says so; no picture before it is painted that way, and every
+// level of it is.
+TEST_F(FirstLevelTutorial, TheFirstProPictureIsIntroducedByAStage) {
+  constexpr int kRoseWindow = 29;
+  for (int group = 0; group < kRoseWindow; ++group) {
+    const auto head = AssetIO::ReadHeadLevelData(HUELOOP_ASSETS_DIR, std::string(GameEntryPoint::kGroupAssetId) + std::to_string(group));
+    ASSERT_TRUE(head) << "group " << group;
+    for (const auto& level : head->GetLevelDataPs()) EXPECT_FALSE(level->GetProPic()) << "group " << group;
+  }
+  OpenFromTheMap(kRoseWindow, 0);
+  const LevelDataPPtr stage = TheBoard().GetLevelDataP();
+  ASSERT_TRUE(stage && stage->GetTutorial());
+  EXPECT_TRUE(stage->GetProPic()) << "the stage is painted as the picture is";
+  PlayTheStage("pro");
+  if (HasFatalFailure()) return;
+  const LevelDataPPtr level = TheBoard().GetLevelDataP();
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->GetLevelNum(), stage->GetLevelNum());
+  EXPECT_FALSE(level->GetTutorial());
+  const auto head = AssetIO::ReadHeadLevelData(HUELOOP_ASSETS_DIR, std::string(GameEntryPoint::kGroupAssetId) + std::to_string(kRoseWindow));
+  ASSERT_TRUE(head);
+  for (const auto& l : head->GetLevelDataPs()) EXPECT_TRUE(l->GetProPic());
 }
 
 }  // namespace
