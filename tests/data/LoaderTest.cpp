@@ -216,10 +216,12 @@ TEST_F(LoaderTest, RoutineAwaitsTheLoadAcrossFrames) {
 TEST_F(LoaderTest, PrefetchedGroupIsReadOnceAndKeptForItsLoad) {
   AssetIO::WriteHeadLevelData(root, Group(2, {SimpleLevel(2, 2)}));
   AssetIO::WriteHeadLevelData(root, Group(3, {SimpleLevel(3, 3)}));
-  AssetService service(root);
+  // Before the store: a read the store has forgotten may still be running
+  // until the store goes.
   std::mutex lock;
   std::map<std::string, int> reads;
   const std::filesystem::path assets = root;
+  AssetService service(root);
   service.SetReader([&](std::type_index, const std::string& id) -> std::shared_ptr<const void> {
     {
       std::lock_guard guard(lock);
@@ -255,11 +257,11 @@ TEST_F(LoaderTest, PrefetchedGroupIsReadOnceAndKeptForItsLoad) {
 
 // A window's load waits for the worker rather than the frame waiting for it.
 TEST_F(LoaderTest, WithoutWaitingALoadCompletesOnceTheWorkerIsDone) {
+  std::mutex gate;
+  const std::filesystem::path assets = root;
   AssetService service(root);
   service.SetWaitForReads(false);
-  std::mutex gate;
   gate.lock();
-  const std::filesystem::path assets = root;
   service.SetReader([&](std::type_index, const std::string& id) -> std::shared_ptr<const void> {
     std::lock_guard held(gate);
     return AssetIO::ReadHeadLevelData(assets, id);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -160,15 +161,21 @@ TEST(BackgroundLoader, ClosingWaitsForTheRunningJob) {
 }
 
 TEST(BackgroundLoader, AForkedCopyFinishesWhatWasQueued) {
+  // Flags without a lock: a lock the worker happens to hold at the fork
+  // would stay locked in the copy for good.
+  std::atomic<bool> entered = false, open = false;
   BackgroundLoader loader;
-  Gate gate;
-  loader.Request("held", gate.Job(3));
-  gate.entered.Wait();
+  loader.Request("held", [&entered, &open] {
+    entered = true;
+    while (!open) std::this_thread::yield();
+    return std::make_shared<const int>(3);
+  });
+  while (!entered) std::this_thread::yield();
   loader.Request("queued", Value(4));
   const pid_t pid = ::fork();
   if (pid == 0) {
     // Only this thread came along: the held job runs again here, unheld.
-    gate.open.Open();
+    open = true;
     const bool ok = *loader.Wait<int>("held") == 3 && *loader.Wait<int>("queued") == 4;
     ::_exit(ok ? 0 : 1);
   }
@@ -176,7 +183,7 @@ TEST(BackgroundLoader, AForkedCopyFinishesWhatWasQueued) {
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  gate.open.Open();
+  open = true;
   EXPECT_EQ(*loader.Wait<int>("held"), 3);
   EXPECT_EQ(*loader.Wait<int>("queued"), 4);
 }
